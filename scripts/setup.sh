@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Kestrix needs to build, run and test; skips what is already there.
+set -euo pipefail
+
+build_pkgs=(g++ cmake ninja-build pkg-config ccache qt6-base-dev libpcre2-dev libglib2.0-dev
+            libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+test_pkgs=(xvfb xauth dbus bfs findutils)
+
+wanted=("${build_pkgs[@]}")
+if [ "${1:-}" = "--tests" ]; then wanted+=("${test_pkgs[@]}"); fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

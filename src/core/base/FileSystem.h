@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/Attributes.h"
+#include "core/base/DateTime.h"
+
+namespace kestrix {
+
+// What a listing reports about one entry. Links are entries of their own, never followed.
+struct EntryStat {
+    std::uint32_t attributes = 0;
+    std::int64_t size = 0;  // a directory's own listed size is 0
+    FileTime modified;
+    FileTime created;  // birth time where the file system has one, else the last-write time
+    std::uint64_t device = 0;  // the file system the entry lives on
+
+    bool isDirectory() const { return (attributes & attr::Directory) != 0; }
+};
+
+struct DirEntry {
+    std::string name;  // exact bytes
+    EntryStat stat;
+};
+
+enum class ListStatus { Ok, NotFound, AccessDenied, Failed };
+
+struct VolumeInfo {
+    std::string label;  // empty when the file system has none
+    std::uint64_t totalBytes = 0;
+    std::uint64_t freeBytes = 0;
+};
+
+// The file system as the scan sees it. Paths are byte strings; directory paths end in '/'.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Fills `out` with "." and ".." followed by every entry in the order the file system lists
+    // them. `withStoredAttributes` also reads the attribute bits kept outside the inode (archive,
+    // and system/hidden set by hand), which costs a call per entry.
+    virtual ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
+                                     bool withStoredAttributes) = 0;
+    // The attribute bits of one path, read live; nothing when it cannot be read.
+    virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
+    // The mount point holding `path`, with a trailing '/'.
+    virtual std::string volumeRoot(const std::string& path) = 0;
+    virtual std::optional<VolumeInfo> volumeInfo(const std::string& root) = 0;
+    // Mount points of the real file systems, in the order the computer level shows them.
+    virtual std::vector<std::string> mountedVolumes() = 0;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrix {
+
+inline constexpr char PathSeparator = '/';
+// The pseudo-directory above every mounted volume.
+inline constexpr std::string_view ThisPC = "This PC";
+
+// Upper-cases ASCII letters only; every other byte stays as it is.
+std::string asciiUpper(std::string_view text);
+inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+// Byte order with ASCII letters folded; ties broken by plain byte order.
+int compareIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+bool endsWith(std::string_view text, std::string_view tail);
+bool startsWith(std::string_view text, std::string_view head);
+std::string withTrailingSeparator(std::string path);
+// Directory part with its trailing separator, and the last component.
+std::string_view directoryPart(std::string_view fullName);
+std::string_view lastComponent(std::string_view fullName);
+// From the last '.' of the last component on, dot included; empty when there is none.
+std::string_view extensionOf(std::string_view fullName);
+
+// Text for display: invalid UTF-8 replaced by U+FFFD.
+std::string displayText(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
+
+// Whole number with thousands separators (",").
+std::string withThousands(unsigned long long value);
+
+}  // namespace kestrix

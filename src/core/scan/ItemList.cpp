@@ -1,0 +1,188 @@
+#include "core/scan/ItemList.h"
+
+#include <algorithm>
+
+#include "core/base/Text.h"
+
+namespace kestrix {
+
+bool ItemList::lineLess(const std::string& a, const std::string& b) {
+    return compareIgnoreAsciiCase(a, b) < 0;
+}
+
+void ItemList::aboutToChange() {
+    if (observer_ && suspended_ == 0) observer_->itemListAboutToChange();
+}
+
+void ItemList::changed() {
+    if (observer_ && suspended_ == 0) observer_->itemListChanged();
+}
+
+void ItemList::setSorted(bool sorted) {
+    if (sorted_ == sorted) return;
+    sorted_ = sorted;
+    if (sorted_) sort();
+}
+
+void ItemList::sort() {
+    aboutToChange();
+    if (selectedCount_ == 0) {
+        std::stable_sort(lines_.begin(), lines_.end(), lineLess);
+    } else {
+        std::vector<std::size_t> order(lines_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            return lineLess(lines_[a], lines_[b]);
+        });
+        std::vector<std::string> lines(lines_.size());
+        std::vector<std::uint8_t> selected(lines_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            lines[i] = std::move(lines_[order[i]]);
+            selected[i] = selected_[order[i]];
+        }
+        lines_ = std::move(lines);
+        selected_ = std::move(selected);
+    }
+    pendingFrom_ = lines_.size();
+    focused_ = NoFocus;
+    changed();
+}
+
+std::size_t ItemList::add(std::string line) {
+    longest_ = std::max(longest_, line.size());
+    if (suspended_ > 0) {
+        lines_.push_back(std::move(line));
+        selected_.push_back(0);
+        return lines_.size() - 1;
+    }
+    if (!sorted_) {
+        insert(lines_.size(), std::move(line));
+        return lines_.size() - 1;
+    }
+    const auto at = std::upper_bound(lines_.begin(), lines_.end(), line, lineLess);
+    const auto index = static_cast<std::size_t>(at - lines_.begin());
+    insert(index, std::move(line));
+    return index;
+}
+
+void ItemList::insert(std::size_t index, std::string line) {
+    aboutToChange();
+    longest_ = std::max(longest_, line.size());
+    index = std::min(index, lines_.size());
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+    selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(index), 0);
+    if (focused_ >= static_cast<std::ptrdiff_t>(index)) ++focused_;
+    if (suspended_ == 0) pendingFrom_ = lines_.size();
+    changed();
+}
+
+void ItemList::replace(std::size_t index, std::string line) {
+    aboutToChange();
+    longest_ = std::max(longest_, line.size());
+    lines_[index] = std::move(line);
+    changed();
+}
+
+void ItemList::remove(std::size_t index) {
+    aboutToChange();
+    if (selected_[index]) --selectedCount_;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    selected_.erase(selected_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (focused_ == static_cast<std::ptrdiff_t>(index)) {
+        focused_ = NoFocus;
+    } else if (focused_ > static_cast<std::ptrdiff_t>(index)) {
+        --focused_;
+    }
+    pendingFrom_ = std::min(pendingFrom_, lines_.size());
+    recomputeLongest();
+    changed();
+}
+
+void ItemList::removeSelected() {
+    if (selectedCount_ == 0) return;
+    aboutToChange();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (selected_[i]) continue;
+        if (kept != i) lines_[kept] = std::move(lines_[i]);
+        ++kept;
+    }
+    lines_.resize(kept);
+    selected_.assign(kept, 0);
+    selectedCount_ = 0;
+    focused_ = NoFocus;
+    pendingFrom_ = std::min(pendingFrom_, lines_.size());
+    recomputeLongest();
+    changed();
+}
+
+void ItemList::clear() {
+    aboutToChange();
+    lines_.clear();
+    selected_.clear();
+    selectedCount_ = 0;
+    focused_ = NoFocus;
+    pendingFrom_ = 0;
+    longest_ = 0;
+    changed();
+}
+
+void ItemList::beginUpdate() {
+    if (suspended_++ == 0) {
+        if (observer_) observer_->itemListAboutToChange();
+        pendingFrom_ = lines_.size();
+    }
+}
+
+void ItemList::endUpdate() {
+    if (suspended_ == 0 || --suspended_ > 0) return;
+    if (sorted_) mergePending();
+    pendingFrom_ = lines_.size();
+    if (observer_) observer_->itemListChanged();
+}
+
+void ItemList::mergePending() {
+    if (pendingFrom_ >= lines_.size()) return;
+    const auto middle = lines_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
+    std::stable_sort(middle, lines_.end(), lineLess);
+    if (selectedCount_ == 0) {
+        std::inplace_merge(lines_.begin(), middle, lines_.end(), lineLess);
+        return;
+    }
+    // Carry the selection of the lines already there through the merge.
+    std::vector<std::string> lines;
+    std::vector<std::uint8_t> selected;
+    lines.reserve(lines_.size());
+    selected.reserve(lines_.size());
+    std::size_t a = 0, b = pendingFrom_;
+    while (a < pendingFrom_ || b < lines_.size()) {
+        const bool takeOld =
+            b == lines_.size() || (a < pendingFrom_ && !lineLess(lines_[b], lines_[a]));
+        const std::size_t from = takeOld ? a++ : b++;
+        lines.push_back(std::move(lines_[from]));
+        selected.push_back(selected_[from]);
+    }
+    lines_ = std::move(lines);
+    selected_ = std::move(selected);
+    focused_ = NoFocus;
+}
+
+void ItemList::setSelected(std::size_t index, bool selected) {
+    if ((selected_[index] != 0) == selected) return;
+    selected_[index] = selected ? 1 : 0;
+    selected ? ++selectedCount_ : --selectedCount_;
+    if (observer_ && suspended_ == 0) observer_->itemSelectionChanged();
+}
+
+void ItemList::selectAll(bool selected) {
+    std::fill(selected_.begin(), selected_.end(), selected ? 1 : 0);
+    selectedCount_ = selected ? lines_.size() : 0;
+    if (observer_ && suspended_ == 0) observer_->itemSelectionChanged();
+}
+
+void ItemList::recomputeLongest() {
+    longest_ = 0;
+    for (const std::string& line : lines_) longest_ = std::max(longest_, line.size());
+}
+
+}  // namespace kestrix

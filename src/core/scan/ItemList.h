@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kestrix {
+
+// The lines of the item list (exact bytes), their selection, the focused line and the sorted
+// flag. While updating is suspended, added lines are collected and put into their sorted places
+// once when updating resumes: the same list as inserting one at a time, at a fraction of the cost.
+class ItemList {
+public:
+    // Told before and after every change made while updating is not suspended.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void itemListAboutToChange() = 0;
+        virtual void itemListChanged() = 0;
+        virtual void itemSelectionChanged() {}
+    };
+
+    static constexpr std::ptrdiff_t NoFocus = -1;
+
+    void setObserver(Observer* observer) { observer_ = observer; }
+
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    const std::string& line(std::size_t index) const { return lines_[index]; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    bool sorted() const { return sorted_; }
+    // Switching sorting on sorts the lines.
+    void setSorted(bool sorted);
+    // Re-sorts every line (also in an unsorted list, which stays unsorted).
+    void sort();
+
+    // Adds a line at its sorted place (or at the end when unsorted) and returns its index;
+    // while updating is suspended the index is the line's place in the collected lines.
+    std::size_t add(std::string line);
+    // Inserts at an index without regard to sorting (moving an entry by hand).
+    void insert(std::size_t index, std::string line);
+    void replace(std::size_t index, std::string line);
+    void remove(std::size_t index);
+    void removeSelected();
+    void clear();
+
+    void beginUpdate();
+    void endUpdate();
+    bool updating() const { return suspended_ == 0; }
+
+    bool isSelected(std::size_t index) const { return selected_[index] != 0; }
+    void setSelected(std::size_t index, bool selected);
+    void selectAll(bool selected);
+    std::size_t selectedCount() const { return selectedCount_; }
+    std::ptrdiff_t focused() const { return focused_; }
+    void setFocused(std::ptrdiff_t index) { focused_ = index; }
+
+    // Length in bytes of the longest line, for the horizontal scroll extent.
+    std::size_t longestLineLength() const { return longest_; }
+
+    // The order the sorted list keeps: ASCII case folded, then bytes.
+    static bool lineLess(const std::string& a, const std::string& b);
+
+private:
+    void aboutToChange();
+    void changed();
+    void mergePending();
+    void recomputeLongest();
+
+    std::vector<std::string> lines_;
+    std::vector<std::uint8_t> selected_;
+    std::size_t selectedCount_ = 0;
+    std::ptrdiff_t focused_ = NoFocus;
+    bool sorted_ = true;
+    int suspended_ = 0;
+    std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
+    std::size_t longest_ = 0;
+    Observer* observer_ = nullptr;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,201 @@
+#include "platform/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/stat.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "core/base/Text.h"
+#include "platform/Mounts.h"
+
+namespace kestrix {
+
+namespace {
+
+// Longest path handed to one open call; longer paths are opened piece by piece.
+constexpr std::size_t MaxPathPiece = 3000;
+
+// Opens a directory by a path of any length: relative to the previous piece when the path is
+// longer than the kernel takes at once. Returns -1 with errno set on failure.
+int openDirectory(const std::string& path) {
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() <= MaxPathPiece) return ::open(path.c_str(), flags);
+    int fd = AT_FDCWD;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = std::min(path.size(), start + MaxPathPiece);
+        if (end < path.size()) {
+            const std::size_t slash = path.rfind('/', end);
+            if (slash == std::string::npos || slash <= start) {
+                errno = ENAMETOOLONG;
+                end = start;
+            } else {
+                end = slash + 1;
+            }
+        }
+        if (end == start) {
+            if (fd != AT_FDCWD) ::close(fd);
+            return -1;
+        }
+        const std::string piece = path.substr(start, end - start);
+        const int next = ::openat(fd, piece.c_str(), flags);
+        const int saved = errno;
+        if (fd != AT_FDCWD) ::close(fd);
+        errno = saved;
+        if (next < 0) return -1;
+        fd = next;
+        start = end;
+    }
+    return fd;
+}
+
+FileTime fileTime(const struct statx_timestamp& t) { return {t.tv_sec, static_cast<std::int32_t>(t.tv_nsec)}; }
+
+std::uint32_t storedAttributes(int dirFd, const char* name) {
+    // The path through /proc reaches the entry without following a link in its name.
+    const std::string path = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
+    char value[32];
+    const ssize_t length = ::lgetxattr(path.c_str(), StoredAttributesXattr, value, sizeof value);
+    if (length <= 0) return 0;
+    std::uint32_t bits = 0;
+    std::from_chars(value, value + length, bits);
+    return bits & (attr::Archive | attr::System | attr::Hidden);
+}
+
+std::uint32_t attributeBits(const char* name, const struct statx& st) {
+    std::uint32_t bits = 0;
+    const unsigned mode = st.stx_mode;
+    if (S_ISDIR(mode)) bits |= attr::Directory;
+    if (S_ISLNK(mode)) bits |= attr::Link;
+    if (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode)) bits |= attr::System;
+    if (name[0] == '.') bits |= attr::Hidden;
+    if ((mode & S_IWUSR) == 0) bits |= attr::ReadOnly;
+    if (st.stx_attributes & STATX_ATTR_COMPRESSED) bits |= attr::Compressed;
+    return bits;
+}
+
+std::uint32_t withNormal(std::uint32_t bits) {
+    constexpr std::uint32_t others = attr::ReadOnly | attr::Hidden | attr::System | attr::Archive |
+                                     attr::Directory | attr::Link | attr::Compressed;
+    return (bits & others) == 0 ? bits | attr::Normal : bits;
+}
+
+EntryStat entryStat(const char* name, const struct statx& st) {
+    EntryStat out;
+    out.attributes = attributeBits(name, st);
+    // A directory's own listed size is 0.
+    out.size = S_ISDIR(st.stx_mode) ? 0 : static_cast<std::int64_t>(st.stx_size);
+    out.modified = fileTime(st.stx_mtime);
+    out.created = (st.stx_mask & STATX_BTIME) ? fileTime(st.stx_btime) : out.modified;
+    out.device = (std::uint64_t{st.stx_dev_major} << 32) | st.stx_dev_minor;
+    return out;
+}
+
+ListStatus statusOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return ListStatus::NotFound;
+        case EACCES:
+        case EPERM: return ListStatus::AccessDenied;
+        default: return ListStatus::Failed;
+    }
+}
+
+constexpr unsigned StatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
+
+}  // namespace
+
+ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<DirEntry>& out,
+                                          bool withStoredAttributes) {
+    out.clear();
+    const int fd = openDirectory(dir);
+    if (fd < 0) return statusOf(errno);
+    DIR* stream = ::fdopendir(fd);
+    if (stream == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        return statusOf(error);
+    }
+    struct statx self {};
+    const bool haveSelf = ::statx(fd, "", AT_EMPTY_PATH, StatxMask, &self) == 0;
+    for (const char* dot : {".", ".."}) {
+        DirEntry entry{dot, {}};
+        entry.stat.attributes = attr::Directory | attr::Hidden;
+        if (haveSelf) entry.stat.device = (std::uint64_t{self.stx_dev_major} << 32) | self.stx_dev_minor;
+        out.push_back(std::move(entry));
+    }
+    while (const dirent* e = ::readdir(stream)) {
+        const char* name = e->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        struct statx st {};
+        if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
+            continue;  // gone since it was listed
+        }
+        DirEntry entry{name, entryStat(name, st)};
+        if (withStoredAttributes) entry.stat.attributes |= storedAttributes(fd, name);
+        entry.stat.attributes = withNormal(entry.stat.attributes);
+        out.push_back(std::move(entry));
+    }
+    ::closedir(stream);
+    return ListStatus::Ok;
+}
+
+std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::string parent(directoryPart(trimmed).empty() ? "./" : directoryPart(trimmed));
+    const std::string name(lastComponent(trimmed));
+    const int fd = openDirectory(parent);
+    if (fd < 0) return std::nullopt;
+    struct statx st {};
+    const bool ok = ::statx(fd, name.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &st) == 0;
+    std::uint32_t bits = 0;
+    if (ok) bits = withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return bits;
+}
+
+std::string PosixFileSystem::volumeRoot(const std::string& path) {
+    const std::string target = withTrailingSeparator(path);
+    std::string best = "/";
+    for (const Mount& mount : readMounts()) {
+        if (startsWith(target, mount.point) && mount.point.size() > best.size()) best = mount.point;
+    }
+    return best;
+}
+
+std::optional<VolumeInfo> PosixFileSystem::volumeInfo(const std::string& root) {
+    struct statvfs vfs {};
+    if (::statvfs(root.c_str(), &vfs) != 0) return std::nullopt;
+    VolumeInfo info;
+    info.totalBytes = static_cast<std::uint64_t>(vfs.f_blocks) * vfs.f_frsize;
+    info.freeBytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+    const std::string point = withTrailingSeparator(root);
+    for (const Mount& mount : readMounts()) {
+        if (mount.point == point) info.label = deviceLabel(mount.source);
+    }
+    return info;
+}
+
+std::vector<std::string> PosixFileSystem::mountedVolumes() {
+    std::vector<std::string> volumes;
+    for (const Mount& mount : readMounts()) {
+        if (!isUserVolume(mount)) continue;
+        if (std::find(volumes.begin(), volumes.end(), mount.point) == volumes.end()) {
+            volumes.push_back(mount.point);
+        }
+    }
+    std::sort(volumes.begin(), volumes.end());
+    return volumes;
+}
+
+}  // namespace kestrix

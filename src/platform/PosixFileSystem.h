@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/base/FileSystem.h"
+
+namespace kestrix {
+
+// The file system through POSIX calls on byte paths: names that are not valid UTF-8 and paths
+// longer than PATH_MAX are listed like any other. Links are never followed.
+class PosixFileSystem : public FileSystem {
+public:
+    ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
+                             bool withStoredAttributes) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override;
+    std::string volumeRoot(const std::string& path) override;
+    std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
+    std::vector<std::string> mountedVolumes() override;
+};
+
+// The extended attribute that keeps the attribute bits a name or file type cannot say.
+inline constexpr const char* StoredAttributesXattr = "user.kestrix.attributes";
+
+}  // namespace kestrix

@@ -5,8 +5,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -38,7 +38,8 @@ std::string unescapeHex(std::string_view text) {
         if (text.substr(i, 2) == "\\x" && i + 3 < text.size() &&
             std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
             std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
-            out.push_back(static_cast<char>(std::stoi(std::string(text.substr(i + 2, 2)), nullptr, 16)));
+            out.push_back(
+                static_cast<char>(std::stoi(std::string(text.substr(i + 2, 2)), nullptr, 16)));
             i += 3;
         } else {
             out.push_back(text[i]);
@@ -68,7 +69,8 @@ std::vector<Mount> readMounts() {
         Mount mount;
         fields >> mount.type >> mount.source;
         mount.point = unescapeOctal(point);
-        if (mount.point.empty() || mount.point.back() != '/') mount.point.push_back('/');
+        if (mount.point.empty() || mount.point.back() != '/')
+            mount.point.push_back('/');
         mount.source = unescapeOctal(mount.source);
         mounts.push_back(std::move(mount));
     }
@@ -77,29 +79,35 @@ std::vector<Mount> readMounts() {
 
 bool isUserVolume(const Mount& mount) {
     static constexpr std::array<std::string_view, 26> kernelTypes{
-        "proc",      "sysfs",    "devtmpfs",   "devpts",    "tmpfs",     "cgroup",   "cgroup2",
-        "securityfs", "pstore",  "bpf",        "debugfs",   "tracefs",   "configfs", "fusectl",
-        "mqueue",    "hugetlbfs", "autofs",    "binfmt_misc", "rpc_pipefs", "nsfs",  "efivarfs",
-        "squashfs",  "ramfs",    "selinuxfs",  "fuse.gvfsd-fuse", "fuse.portal"};
+        "proc",       "sysfs",    "devtmpfs",    "devpts",     "tmpfs",
+        "cgroup",     "cgroup2",  "securityfs",  "pstore",     "bpf",
+        "debugfs",    "tracefs",  "configfs",    "fusectl",    "mqueue",
+        "hugetlbfs",  "autofs",   "binfmt_misc", "rpc_pipefs", "nsfs",
+        "efivarfs",   "squashfs", "ramfs",       "selinuxfs",  "fuse.gvfsd-fuse",
+        "fuse.portal"};
     if (std::find(kernelTypes.begin(), kernelTypes.end(), mount.type) != kernelTypes.end()) {
         return false;
     }
     for (std::string_view system : {"/proc/", "/sys/", "/dev/", "/run/", "/snap/"}) {
-        if (mount.point.compare(0, system.size(), system) == 0) return false;
+        if (mount.point.compare(0, system.size(), system) == 0)
+            return false;
     }
     return true;
 }
 
 std::string deviceLabel(const std::string& source) {
-    if (source.compare(0, 5, "/dev/") != 0) return {};
+    if (source.compare(0, 5, "/dev/") != 0)
+        return {};
     const std::string labels = "/dev/disk/by-label/";
     DIR* dir = ::opendir(labels.c_str());
-    if (!dir) return {};
+    if (!dir)
+        return {};
     const std::string device = realPath(source);
     std::string label;
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == "..")
+            continue;
         if (realPath(labels + name) == device) {
             label = unescapeHex(name);
             break;

@@ -23,12 +23,18 @@ namespace {
 // Longest path handed to one open call; longer paths are opened piece by piece.
 constexpr std::size_t MaxPathPiece = 3000;
 
-// Opens a directory by a path of any length: relative to the previous piece when the path is
-// longer than the kernel takes at once. Returns -1 with errno set on failure.
-int openDirectory(const std::string& path) {
+// Folders of the walk's branch kept open at most.
+constexpr std::size_t MaxOpenFolders = 64;
+
+// Opens a directory by a path of any length, relative to `base`: piece by piece when the path
+// is longer than the kernel takes at once. Returns -1 with errno set on failure.
+int openDirectory(const std::string& path, int base = AT_FDCWD) {
     constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (path.size() <= MaxPathPiece) return ::open(path.c_str(), flags);
-    int fd = AT_FDCWD;
+    if (path.empty())
+        return ::openat(base, ".", flags);
+    if (path.size() <= MaxPathPiece)
+        return ::openat(base, path.c_str(), flags);
+    int fd = base;
     std::size_t start = 0;
     while (start < path.size()) {
         std::size_t end = std::min(path.size(), start + MaxPathPiece);
@@ -42,29 +48,35 @@ int openDirectory(const std::string& path) {
             }
         }
         if (end == start) {
-            if (fd != AT_FDCWD) ::close(fd);
+            if (fd != base)
+                ::close(fd);
             return -1;
         }
         const std::string piece = path.substr(start, end - start);
         const int next = ::openat(fd, piece.c_str(), flags);
         const int saved = errno;
-        if (fd != AT_FDCWD) ::close(fd);
+        if (fd != base)
+            ::close(fd);
         errno = saved;
-        if (next < 0) return -1;
+        if (next < 0)
+            return -1;
         fd = next;
         start = end;
     }
     return fd;
 }
 
-FileTime fileTime(const struct statx_timestamp& t) { return {t.tv_sec, static_cast<std::int32_t>(t.tv_nsec)}; }
+FileTime fileTime(const struct statx_timestamp& t) {
+    return {t.tv_sec, static_cast<std::int32_t>(t.tv_nsec)};
+}
 
 std::uint32_t storedAttributes(int dirFd, const char* name) {
     // The path through /proc reaches the entry without following a link in its name.
     const std::string path = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
     char value[32];
     const ssize_t length = ::lgetxattr(path.c_str(), StoredAttributesXattr, value, sizeof value);
-    if (length <= 0) return 0;
+    if (length <= 0)
+        return 0;
     std::uint32_t bits = 0;
     std::from_chars(value, value + length, bits);
     return bits & (attr::Archive | attr::System | attr::Hidden);
@@ -73,12 +85,18 @@ std::uint32_t storedAttributes(int dirFd, const char* name) {
 std::uint32_t attributeBits(const char* name, const struct statx& st) {
     std::uint32_t bits = 0;
     const unsigned mode = st.stx_mode;
-    if (S_ISDIR(mode)) bits |= attr::Directory;
-    if (S_ISLNK(mode)) bits |= attr::Link;
-    if (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode)) bits |= attr::System;
-    if (name[0] == '.') bits |= attr::Hidden;
-    if ((mode & S_IWUSR) == 0) bits |= attr::ReadOnly;
-    if (st.stx_attributes & STATX_ATTR_COMPRESSED) bits |= attr::Compressed;
+    if (S_ISDIR(mode))
+        bits |= attr::Directory;
+    if (S_ISLNK(mode))
+        bits |= attr::Link;
+    if (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode))
+        bits |= attr::System;
+    if (name[0] == '.')
+        bits |= attr::Hidden;
+    if ((mode & S_IWUSR) == 0)
+        bits |= attr::ReadOnly;
+    if (st.stx_attributes & STATX_ATTR_COMPRESSED)
+        bits |= attr::Compressed;
     return bits;
 }
 
@@ -102,10 +120,13 @@ EntryStat entryStat(const char* name, const struct statx& st) {
 ListStatus statusOf(int error) {
     switch (error) {
         case ENOENT:
-        case ENOTDIR: return ListStatus::NotFound;
+        case ENOTDIR:
+            return ListStatus::NotFound;
         case EACCES:
-        case EPERM: return ListStatus::AccessDenied;
-        default: return ListStatus::Failed;
+        case EPERM:
+            return ListStatus::AccessDenied;
+        default:
+            return ListStatus::Failed;
     }
 }
 
@@ -113,11 +134,44 @@ constexpr unsigned StatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIM
 
 }  // namespace
 
+PosixFileSystem::~PosixFileSystem() {
+    endWalk();
+}
+
+void PosixFileSystem::endWalk() {
+    for (const OpenFolder& folder : branch_)
+        ::close(folder.fd);
+    branch_.clear();
+}
+
+int PosixFileSystem::openFolder(const std::string& dir) {
+    // Leave the branch for the nearest open ancestor and open the folder relative to it.
+    while (!branch_.empty() && !startsWith(dir, branch_.back().path)) {
+        ::close(branch_.back().fd);
+        branch_.pop_back();
+    }
+    const int fd = branch_.empty()
+                       ? openDirectory(dir)
+                       : openDirectory(dir.substr(branch_.back().path.size()), branch_.back().fd);
+    if (fd < 0)
+        return fd;
+    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept >= 0) {
+        branch_.push_back({withTrailingSeparator(dir), kept});
+        if (branch_.size() > MaxOpenFolders) {
+            ::close(branch_.front().fd);
+            branch_.erase(branch_.begin());
+        }
+    }
+    return fd;
+}
+
 ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                                           bool withStoredAttributes) {
     out.clear();
-    const int fd = openDirectory(dir);
-    if (fd < 0) return statusOf(errno);
+    const int fd = openFolder(dir);
+    if (fd < 0)
+        return statusOf(errno);
     DIR* stream = ::fdopendir(fd);
     if (stream == nullptr) {
         const int error = errno;
@@ -129,18 +183,21 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
     for (const char* dot : {".", ".."}) {
         DirEntry entry{dot, {}};
         entry.stat.attributes = attr::Directory | attr::Hidden;
-        if (haveSelf) entry.stat.device = (std::uint64_t{self.stx_dev_major} << 32) | self.stx_dev_minor;
+        if (haveSelf)
+            entry.stat.device = (std::uint64_t{self.stx_dev_major} << 32) | self.stx_dev_minor;
         out.push_back(std::move(entry));
     }
     while (const dirent* e = ::readdir(stream)) {
         const char* name = e->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
         struct statx st {};
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
             continue;  // gone since it was listed
         }
         DirEntry entry{name, entryStat(name, st)};
-        if (withStoredAttributes) entry.stat.attributes |= storedAttributes(fd, name);
+        if (withStoredAttributes)
+            entry.stat.attributes |= storedAttributes(fd, name);
         entry.stat.attributes = withNormal(entry.stat.attributes);
         out.push_back(std::move(entry));
     }
@@ -150,17 +207,21 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
 
 std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
     std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
     const std::string parent(directoryPart(trimmed).empty() ? "./" : directoryPart(trimmed));
     const std::string name(lastComponent(trimmed));
     const int fd = openDirectory(parent);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     struct statx st {};
     const bool ok = ::statx(fd, name.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &st) == 0;
     std::uint32_t bits = 0;
-    if (ok) bits = withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
+    if (ok)
+        bits = withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
     ::close(fd);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return bits;
 }
 
@@ -168,20 +229,23 @@ std::string PosixFileSystem::volumeRoot(const std::string& path) {
     const std::string target = withTrailingSeparator(path);
     std::string best = "/";
     for (const Mount& mount : readMounts()) {
-        if (startsWith(target, mount.point) && mount.point.size() > best.size()) best = mount.point;
+        if (startsWith(target, mount.point) && mount.point.size() > best.size())
+            best = mount.point;
     }
     return best;
 }
 
 std::optional<VolumeInfo> PosixFileSystem::volumeInfo(const std::string& root) {
     struct statvfs vfs {};
-    if (::statvfs(root.c_str(), &vfs) != 0) return std::nullopt;
+    if (::statvfs(root.c_str(), &vfs) != 0)
+        return std::nullopt;
     VolumeInfo info;
     info.totalBytes = static_cast<std::uint64_t>(vfs.f_blocks) * vfs.f_frsize;
     info.freeBytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
     const std::string point = withTrailingSeparator(root);
     for (const Mount& mount : readMounts()) {
-        if (mount.point == point) info.label = deviceLabel(mount.source);
+        if (mount.point == point)
+            info.label = deviceLabel(mount.source);
     }
     return info;
 }
@@ -189,7 +253,8 @@ std::optional<VolumeInfo> PosixFileSystem::volumeInfo(const std::string& root) {
 std::vector<std::string> PosixFileSystem::mountedVolumes() {
     std::vector<std::string> volumes;
     for (const Mount& mount : readMounts()) {
-        if (!isUserVolume(mount)) continue;
+        if (!isUserVolume(mount))
+            continue;
         if (std::find(volumes.begin(), volumes.end(), mount.point) == volumes.end()) {
             volumes.push_back(mount.point);
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/base/FileSystem.h"
 
 namespace kestrix {
@@ -7,13 +10,29 @@ namespace kestrix {
 // The file system through POSIX calls on byte paths: names that are not valid UTF-8 and paths
 // longer than PATH_MAX are listed like any other. Links are never followed.
 class PosixFileSystem : public FileSystem {
-public:
+  public:
+    PosixFileSystem() = default;
+    ~PosixFileSystem() override;
+    PosixFileSystem(const PosixFileSystem&) = delete;
+    PosixFileSystem& operator=(const PosixFileSystem&) = delete;
+
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                              bool withStoredAttributes) override;
+    void endWalk() override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;
+
+  private:
+    struct OpenFolder {
+        std::string path;
+        int fd;
+    };
+    int openFolder(const std::string& dir);
+
+    // The folders listed last, each an ancestor of the next: the walk's current branch.
+    std::vector<OpenFolder> branch_;
 };
 
 // The extended attribute that keeps the attribute bits a name or file type cannot say.

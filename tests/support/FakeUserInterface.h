@@ -8,11 +8,11 @@
 #include "core/base/DateTime.h"
 #include "core/base/UserInterface.h"
 
-namespace kestrix::testing {
+namespace kestrix::fixture {
 
 // A scripted user: records what the logic shows and answers questions from a queue.
 class FakeUserInterface : public UserInterface {
-public:
+  public:
     struct Shown {
         MessageKind kind;
         std::string text;
@@ -28,7 +28,8 @@ public:
 
     Answer ask(MessageKind kind, const std::string& text, Buttons) override {
         questions.push_back({kind, text});
-        if (answers.empty()) return Answer::Yes;
+        if (answers.empty())
+            return Answer::Yes;
         const Answer answer = answers.front();
         answers.pop_front();
         return answer;
@@ -42,15 +43,16 @@ public:
     void setBusy(bool) override {}
     void processEvents() override {
         ++eventRuns;
-        if (onEvents) onEvents(eventRuns);
+        if (onEvents)
+            onEvents(eventRuns);
     }
 };
 
 // A clock that stands still.
 class FixedClock : public Clock {
-public:
+  public:
     LocalDateTime fixed{2026, 12, 12, 10, 30, 15, 250, true};
     LocalDateTime now() const override { return fixed; }
 };
 
-}  // namespace kestrix::testing
+}  // namespace kestrix::fixture

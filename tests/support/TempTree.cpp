@@ -10,25 +10,22 @@
 #include <stdexcept>
 #include <string>
 
-namespace kestrix::testing {
+namespace kestrix::fixture {
 
 TempTree::TempTree() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrix-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
     root_ = pattern + "/";
 }
 
 TempTree::~TempTree() {
-    std::error_code ignored;
-    // Folders made unreadable by a test must be opened again before they can be removed.
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             root_, std::filesystem::directory_options::skip_permission_denied, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            ::chmod(it->path().c_str(), 0755);
-        }
-    }
-    std::filesystem::remove_all(root_, ignored);
+    // GNU chmod and rm walk relative to each folder, so trees deeper than PATH_MAX and folders
+    // a test locked go too.
+    const std::string quoted = "'" + root_ + "'";
+    const std::string command = "chmod -R u+rwx " + quoted + " 2>/dev/null; rm -rf " + quoted;
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", root_.c_str());
 }
 
 void TempTree::dir(const std::string& relative) {
@@ -39,7 +36,8 @@ void TempTree::file(const std::string& relative, std::size_t size) {
     const std::filesystem::path p(root_ + relative);
     std::filesystem::create_directories(p.parent_path());
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot create " + p.string());
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + p.string());
     if (size > 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         ::close(fd);
         throw std::runtime_error("cannot size " + p.string());
@@ -64,4 +62,4 @@ void TempTree::touch(const std::string& relative, const std::string& localTime) 
     }
 }
 
-}  // namespace kestrix::testing
+}  // namespace kestrix::fixture

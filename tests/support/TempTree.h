@@ -3,11 +3,11 @@
 #include <ctime>
 #include <string>
 
-namespace kestrix::testing {
+namespace kestrix::fixture {
 
 // A real temporary folder, removed with everything in it when the object goes.
 class TempTree {
-public:
+  public:
     TempTree();
     ~TempTree();
     TempTree(const TempTree&) = delete;
@@ -23,11 +23,11 @@ public:
     // Sets the last-write time (local time "yyyy-mm-dd hh:mm:ss").
     void touch(const std::string& relative, const std::string& localTime);
 
-private:
+  private:
     std::string root_;
 };
 
 // Local time text "yyyy-mm-dd hh:mm:ss" to seconds since the epoch.
 std::time_t localSeconds(const std::string& localTime);
 
-}  // namespace kestrix::testing
+}  // namespace kestrix::fixture

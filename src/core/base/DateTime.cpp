@@ -17,13 +17,16 @@ std::int64_t civilDayNumber(int year, int month, int day) {
     return std::int64_t{era} * 146097 + doe - 719468;
 }
 
-std::int64_t LocalDateTime::dayNumber() const { return civilDayNumber(year, month, day); }
+std::int64_t LocalDateTime::dayNumber() const {
+    return civilDayNumber(year, month, day);
+}
 
 LocalDateTime toLocal(FileTime t) {
     LocalDateTime out;
     const std::time_t seconds = static_cast<std::time_t>(t.seconds);
     std::tm tm{};
-    if (localtime_r(&seconds, &tm) == nullptr) return out;
+    if (localtime_r(&seconds, &tm) == nullptr)
+        return out;
     out.year = tm.tm_year + 1900;
     out.month = tm.tm_mon + 1;
     out.day = tm.tm_mday;
@@ -43,7 +46,8 @@ LocalDateTime localNow() {
 }
 
 std::string formatEntryDate(const LocalDateTime& t) {
-    if (!t.valid) return "0000-00-00 00:00";
+    if (!t.valid)
+        return "0000-00-00 00:00";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour,
                   t.minute);
@@ -64,7 +68,8 @@ std::string formatLogStamp(const LocalDateTime& t) {
 }
 
 std::string formatElapsed(std::int64_t milliseconds) {
-    if (milliseconds < 0) milliseconds = 0;
+    if (milliseconds < 0)
+        milliseconds = 0;
     const std::int64_t ms = milliseconds % 1000;
     const std::int64_t totalSeconds = milliseconds / 1000;
     char buf[48];

@@ -20,7 +20,9 @@ struct LocalDateTime {
 
     // Whole days since 1970-01-01 in the local calendar; compares dates regardless of time.
     std::int64_t dayNumber() const;
-    std::int32_t msOfDay() const { return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond; }
+    std::int32_t msOfDay() const {
+        return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond;
+    }
 };
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -40,7 +42,7 @@ std::string formatElapsed(std::int64_t milliseconds);
 
 // A source of the current local time, so that tests can fix it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const { return localNow(); }
     // Milliseconds on a monotonic clock, for elapsed times.

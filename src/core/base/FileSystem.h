@@ -15,7 +15,7 @@ struct EntryStat {
     std::uint32_t attributes = 0;
     std::int64_t size = 0;  // a directory's own listed size is 0
     FileTime modified;
-    FileTime created;  // birth time where the file system has one, else the last-write time
+    FileTime created;          // birth time where the file system has one, else the last-write time
     std::uint64_t device = 0;  // the file system the entry lives on
 
     bool isDirectory() const { return (attributes & attr::Directory) != 0; }
@@ -36,7 +36,7 @@ struct VolumeInfo {
 
 // The file system as the scan sees it. Paths are byte strings; directory paths end in '/'.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // Fills `out` with "." and ".." followed by every entry in the order the file system lists
@@ -44,6 +44,9 @@ public:
     // and system/hidden set by hand), which costs a call per entry.
     virtual ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                                      bool withStoredAttributes) = 0;
+    // Listings may keep the folders of the current walk open, so that a deep tree is walked
+    // relative to its parents rather than by ever longer paths; this lets them go.
+    virtual void endWalk() {}
     // The attribute bits of one path, read live; nothing when it cannot be read.
     virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
     // The mount point holding `path`, with a trailing '/'.

@@ -7,14 +7,17 @@ namespace kestrix {
 
 std::string asciiUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = asciiUpper(c);
+    for (char& c : out)
+        c = asciiUpper(c);
     return out;
 }
 
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
     }
     return true;
 }
@@ -25,19 +28,24 @@ int compareIgnoreAsciiCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     while (i < n) {
         // Equal bytes are equal after folding too: skip them a word at a time.
-        while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0) i += 8;
+        while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0)
+            i += 8;
         const std::size_t end = std::min(n, i + 8);
         for (; i < end; ++i) {
             const auto ca = static_cast<unsigned char>(a[i]);
             const auto cb = static_cast<unsigned char>(b[i]);
-            if (ca == cb) continue;
+            if (ca == cb)
+                continue;
             const auto fa = static_cast<unsigned char>(asciiUpper(char(ca)));
             const auto fb = static_cast<unsigned char>(asciiUpper(char(cb)));
-            if (fa != fb) return fa < fb ? -1 : 1;
-            if (tie == 0) tie = ca < cb ? -1 : 1;
+            if (fa != fb)
+                return fa < fb ? -1 : 1;
+            if (tie == 0)
+                tie = ca < cb ? -1 : 1;
         }
     }
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
     return tie;
 }
 
@@ -50,7 +58,8 @@ bool startsWith(std::string_view text, std::string_view head) {
 }
 
 std::string withTrailingSeparator(std::string path) {
-    if (path.empty() || path.back() != PathSeparator) path.push_back(PathSeparator);
+    if (path.empty() || path.back() != PathSeparator)
+        path.push_back(PathSeparator);
     return path;
 }
 
@@ -75,26 +84,33 @@ namespace {
 // Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) return 1;
+    if (c < 0x80)
+        return 1;
     std::size_t len;
     unsigned char lo = 0x80, hi = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
         len = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
+        if (c == 0xE0)
+            lo = 0xA0;
+        if (c == 0xED)
+            hi = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
         len = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
+        if (c == 0xF0)
+            lo = 0x90;
+        if (c == 0xF4)
+            hi = 0x8F;
     } else {
         return 0;
     }
-    if (i + len > s.size()) return 0;
+    if (i + len > s.size())
+        return 0;
     for (std::size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return 0;
+        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF))
+            return 0;
     }
     return len;
 }
@@ -108,14 +124,16 @@ bool isValidUtf8(std::string_view bytes) {
             continue;
         }
         const std::size_t len = utf8SequenceLength(bytes, i);
-        if (len == 0) return false;
+        if (len == 0)
+            return false;
         i += len;
     }
     return true;
 }
 
 std::string displayText(std::string_view bytes) {
-    if (isValidUtf8(bytes)) return std::string(bytes);
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + 8);
     for (std::size_t i = 0; i < bytes.size();) {

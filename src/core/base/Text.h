@@ -11,7 +11,9 @@ inline constexpr std::string_view ThisPC = "This PC";
 
 // Upper-cases ASCII letters only; every other byte stays as it is.
 std::string asciiUpper(std::string_view text);
-inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 // Byte order with ASCII letters folded; ties broken by plain byte order.
 int compareIgnoreAsciiCase(std::string_view a, std::string_view b);

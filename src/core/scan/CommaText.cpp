@@ -4,7 +4,9 @@ namespace kestrix {
 
 namespace {
 
-bool isBlank(char c) { return c >= 1 && c <= ' '; }
+bool isBlank(char c) {
+    return c >= 1 && c <= ' ';
+}
 
 // A quoted mask: runs to the next lone quote; a doubled quote stands for one.
 std::string takeQuoted(std::string_view text, std::size_t& pos) {
@@ -30,7 +32,8 @@ std::string takeQuoted(std::string_view text, std::size_t& pos) {
 std::vector<std::string> splitCommaText(std::string_view text) {
     std::vector<std::string> masks;
     std::size_t pos = 0;
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
     while (pos < text.size() && text[pos] != '\0') {
         if (text[pos] == '"') {
             masks.push_back(takeQuoted(text, pos));
@@ -42,11 +45,14 @@ std::vector<std::string> splitCommaText(std::string_view text) {
             }
             masks.emplace_back(text.substr(start, pos - start));
         }
-        while (pos < text.size() && isBlank(text[pos])) ++pos;
-        if (pos < text.size() && text[pos] == ',') {
-            if (pos + 1 == text.size()) masks.emplace_back();
+        while (pos < text.size() && isBlank(text[pos]))
             ++pos;
-            while (pos < text.size() && isBlank(text[pos])) ++pos;
+        if (pos < text.size() && text[pos] == ',') {
+            if (pos + 1 == text.size())
+                masks.emplace_back();
+            ++pos;
+            while (pos < text.size() && isBlank(text[pos]))
+                ++pos;
         }
     }
     return masks;

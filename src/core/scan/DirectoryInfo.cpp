@@ -28,10 +28,13 @@ DirectoryTotals getDirectoryInfo(const std::string& dir, FileSystem& fs, UserInt
             log.addLog("Access denied: " + current);
             continue;
         }
-        if (status != ListStatus::Ok) continue;
+        if (status != ListStatus::Ok)
+            continue;
         for (const DirEntry& e : listing) {
-            if (++entries % interval == 0) ui.processEvents();
-            if (e.name == "." || e.name == "..") continue;
+            if (++entries % interval == 0)
+                ui.processEvents();
+            if (e.name == "." || e.name == "..")
+                continue;
             totals.size += e.stat.size;
             ++totals.files;
             if (e.stat.isDirectory()) {
@@ -40,6 +43,7 @@ DirectoryTotals getDirectoryInfo(const std::string& dir, FileSystem& fs, UserInt
             }
         }
     }
+    fs.endWalk();
     return totals;
 }
 

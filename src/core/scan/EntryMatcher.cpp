@@ -12,10 +12,14 @@ namespace {
 
 std::int64_t unitMultiplier(SizeUnit unit) {
     switch (unit) {
-        case SizeUnit::Bytes: return 1;
-        case SizeUnit::MBytes: return std::int64_t{1} << 20;
-        case SizeUnit::GBytes: return std::int64_t{1} << 30;
-        default: return std::int64_t{1} << 10;
+        case SizeUnit::Bytes:
+            return 1;
+        case SizeUnit::MBytes:
+            return std::int64_t{1} << 20;
+        case SizeUnit::GBytes:
+            return std::int64_t{1} << 30;
+        default:
+            return std::int64_t{1} << 10;
     }
 }
 
@@ -39,9 +43,12 @@ bool withinTime(const TimeBound& from, const TimeBound& to, std::int32_t ms) {
 
 std::int64_t sizeLimitBytes(const SizeBound& bound) {
     std::string_view text = bound.value;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
     std::int64_t number = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     const std::int64_t multiplier = unitMultiplier(bound.unit);
@@ -63,7 +70,8 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
             Mask mask;
             mask.empty = text.empty();
             mask.mode = hasWildcard(text) ? Mode::Wildcard : Mode::Substring;
-            if (!text.empty() && text.front() == '"') mask.mode = Mode::Substring;
+            if (!text.empty() && text.front() == '"')
+                mask.mode = Mode::Substring;
             if (!text.empty() && text.front() == ':') {
                 mask.mode = Mode::Wildcard;
                 text.erase(0, 1);
@@ -82,7 +90,8 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
     // Limits are converted once; a bad number is reported when the limit is first applied.
     const auto convert = [](const SizeBound& bound, std::optional<std::int64_t>& bytes,
                             std::string& error) {
-        if (!bound.enabled) return;
+        if (!bound.enabled)
+            return;
         try {
             bytes = sizeLimitBytes(bound);
         } catch (const ScanError& e) {
@@ -94,20 +103,24 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
 }
 
 bool EntryMatcher::isHit(std::string_view fullName, const EntryStat& stat, bool dirAll) const {
-    if (!gatePasses(fullName, stat)) return false;
-    if (dirAll) return true;
+    if (!gatePasses(fullName, stat))
+        return false;
+    if (dirAll)
+        return true;
     return nameMatches(fullName) && attributesPass(stat.attributes) && sizePasses(stat.size) &&
            timesPass(stat);
 }
 
 bool EntryMatcher::gatePasses(std::string_view fullName, const EntryStat& stat) const {
-    if (stat.isDirectory()) return criteria_.includeDirectories && !isDotEntry(fullName);
+    if (stat.isDirectory())
+        return criteria_.includeDirectories && !isDotEntry(fullName);
     return criteria_.includeFilenames;
 }
 
 std::string EntryMatcher::subjectText(std::string_view fullName) const {
     std::string subject;
-    if (criteria_.matchPath || criteria_.includeDirectories) subject += directoryPart(fullName);
+    if (criteria_.matchPath || criteria_.includeDirectories)
+        subject += directoryPart(fullName);
     if (criteria_.matchName) {
         subject += lastComponent(fullName);
         const auto dot = subject.rfind('.');
@@ -116,17 +129,21 @@ std::string EntryMatcher::subjectText(std::string_view fullName) const {
             subject.resize(dot);
         }
     }
-    if (criteria_.matchExtension) subject += extensionOf(fullName);
+    if (criteria_.matchExtension)
+        subject += extensionOf(fullName);
     if (criteria_.ignoreCase) {
-        for (char& c : subject) c = asciiUpper(c);
+        for (char& c : subject)
+            c = asciiUpper(c);
     }
     return subject;
 }
 
 bool EntryMatcher::nameMatches(std::string_view fullName) const {
-    if (everyNameMatches_) return true;
+    if (everyNameMatches_)
+        return true;
     const std::string subject = subjectText(fullName);
-    if (regex_) return regex_->found(subject);
+    if (regex_)
+        return regex_->found(subject);
 
     const bool negate = criteria_.combine == Combine::Not;
     bool hit = false;
@@ -139,16 +156,22 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
         } else {
             matched = mask.matchesAll || mask.wildcard->matches(subject);
         }
-        if (matched) hit = !negate;
-        if (hit) ++satisfied;
+        if (matched)
+            hit = !negate;
+        if (hit)
+            ++satisfied;
     }
     switch (criteria_.combine) {
         case Combine::Or:
-            if (satisfied > 0) hit = true;
+            if (satisfied > 0)
+                hit = true;
             break;
-        case Combine::And: hit = satisfied == masks_.size(); break;
+        case Combine::And:
+            hit = satisfied == masks_.size();
+            break;
         case Combine::Not:
-            if (satisfied < masks_.size()) hit = false;
+            if (satisfied < masks_.size())
+                hit = false;
             break;
     }
     // A trailing empty mask (an argument ending in a comma) selects every name.
@@ -157,20 +180,24 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
 
 bool EntryMatcher::attributesPass(std::uint32_t a) const {
     const ScanCriteria& c = criteria_;
-    return c.attrAny || (c.attrNormal && (a & attr::Normal)) || (c.attrSystem && (a & attr::System)) ||
-           (c.attrHidden && (a & attr::Hidden)) || (c.attrReadOnly && (a & attr::ReadOnly)) ||
-           (c.attrArchive && (a & attr::Archive)) ||
+    return c.attrAny || (c.attrNormal && (a & attr::Normal)) ||
+           (c.attrSystem && (a & attr::System)) || (c.attrHidden && (a & attr::Hidden)) ||
+           (c.attrReadOnly && (a & attr::ReadOnly)) || (c.attrArchive && (a & attr::Archive)) ||
            (c.includeDirectories && (a & attr::Directory));
 }
 
 bool EntryMatcher::sizePasses(std::int64_t size) const {
     if (criteria_.sizeMin.enabled) {
-        if (!minError_.empty()) throw ScanError(minError_);
-        if (size < *minBytes_) return false;
+        if (!minError_.empty())
+            throw ScanError(minError_);
+        if (size < *minBytes_)
+            return false;
     }
     if (criteria_.sizeMax.enabled) {
-        if (!maxError_.empty()) throw ScanError(maxError_);
-        if (size > *maxBytes_) return false;
+        if (!maxError_.empty())
+            throw ScanError(maxError_);
+        if (size > *maxBytes_)
+            return false;
     }
     return true;
 }

@@ -18,32 +18,48 @@ const Order& fieldOrder(Layout layout) {
     static constexpr Order bySize{AttrF, VolumeF, SizeF, PathF, FileF, DateF};
     static constexpr Order byDate{AttrF, VolumeF, DateF, PathF, FileF, SizeF};
     switch (layout) {
-        case Layout::SortName: return byName;
-        case Layout::SortSize: return bySize;
-        case Layout::SortDate: return byDate;
-        default: return byPath;
+        case Layout::SortName:
+            return byName;
+        case Layout::SortSize:
+            return bySize;
+        case Layout::SortDate:
+            return byDate;
+        default:
+            return byPath;
     }
 }
 
 std::string& fieldOf(ItemFields& f, Field which) {
     switch (which) {
-        case AttrF: return f.attr;
-        case VolumeF: return f.volume;
-        case PathF: return f.path;
-        case FileF: return f.file;
-        case SizeF: return f.size;
-        default: return f.date;
+        case AttrF:
+            return f.attr;
+        case VolumeF:
+            return f.volume;
+        case PathF:
+            return f.path;
+        case FileF:
+            return f.file;
+        case SizeF:
+            return f.size;
+        default:
+            return f.date;
     }
 }
 
 std::string_view fieldOf(const ItemFieldViews& f, Field which) {
     switch (which) {
-        case AttrF: return f.attr;
-        case VolumeF: return f.volume;
-        case PathF: return f.path;
-        case FileF: return f.file;
-        case SizeF: return f.size;
-        default: return f.date;
+        case AttrF:
+            return f.attr;
+        case VolumeF:
+            return f.volume;
+        case PathF:
+            return f.path;
+        case FileF:
+            return f.file;
+        case SizeF:
+            return f.size;
+        default:
+            return f.date;
     }
 }
 
@@ -63,27 +79,33 @@ std::string_view takeField(std::string_view& rest) {
 // Cuts the text after the last separator off the back of `rest`.
 bool takeLastField(std::string_view& rest, std::string_view& field) {
     const auto sep = rest.rfind(FieldSeparator);
-    if (sep == std::string_view::npos) return false;
+    if (sep == std::string_view::npos)
+        return false;
     field = rest.substr(sep + FieldSeparator.size());
     rest = rest.substr(0, sep);
     return true;
 }
 
 bool isDigits(std::string_view s) {
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
     }
     return true;
 }
 
 bool isEntryDate(std::string_view s) {
     static constexpr std::string_view shape = "dddd-dd-dd dd:dd";
-    if (s.size() != shape.size()) return false;
+    if (s.size() != shape.size())
+        return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const bool digit = std::isdigit(static_cast<unsigned char>(s[i])) != 0;
-        if ((shape[i] == 'd') != digit) return false;
-        if (shape[i] != 'd' && s[i] != shape[i]) return false;
+        if ((shape[i] == 'd') != digit)
+            return false;
+        if (shape[i] != 'd' && s[i] != shape[i])
+            return false;
     }
     return true;
 }
@@ -91,8 +113,10 @@ bool isEntryDate(std::string_view s) {
 // "path | name" where the path ends in '/' and the name holds none.
 bool splitPathAndName(std::string_view text, ItemFields& out) {
     const auto slash = text.rfind(PathSeparator);
-    if (slash == std::string_view::npos) return false;
-    if (text.substr(slash + 1, FieldSeparator.size()) != FieldSeparator) return false;
+    if (slash == std::string_view::npos)
+        return false;
+    if (text.substr(slash + 1, FieldSeparator.size()) != FieldSeparator)
+        return false;
     out.path = text.substr(0, slash + 1);
     out.file = text.substr(slash + 1 + FieldSeparator.size());
     return true;
@@ -105,10 +129,12 @@ bool splitNameFirst(std::string_view text, ItemFields& out) {
          sep = text.find(FieldSeparator, sep + 1)) {
         std::string_view rest = text.substr(sep + FieldSeparator.size());
         const auto sizeEnd = rest.find(FieldSeparator);
-        if (sizeEnd == std::string_view::npos) return false;
+        if (sizeEnd == std::string_view::npos)
+            return false;
         const std::string_view size = rest.substr(0, sizeEnd);
         std::string_view afterSize = rest.substr(sizeEnd + FieldSeparator.size());
-        if (!isDigits(size) || afterSize.size() < 16 + FieldSeparator.size()) continue;
+        if (!isDigits(size) || afterSize.size() < 16 + FieldSeparator.size())
+            continue;
         const std::string_view date = afterSize.substr(0, 16);
         if (!isEntryDate(date) || afterSize.substr(16, FieldSeparator.size()) != FieldSeparator) {
             continue;
@@ -127,22 +153,27 @@ bool splitScanLine(std::string_view line, Layout layout, ItemFields& out) {
     std::string_view rest = line;
     out.attr = takeField(rest);
     out.volume = takeField(rest);
-    if (out.attr != "." && out.attr != ":") return false;
+    if (out.attr != "." && out.attr != ":")
+        return false;
     std::string_view last, beforeLast;
     switch (layout) {
-        case Layout::SortName: return splitNameFirst(rest, out);
+        case Layout::SortName:
+            return splitNameFirst(rest, out);
         case Layout::SortSize:
             out.size = takeField(rest);
-            if (!takeLastField(rest, last)) return false;
+            if (!takeLastField(rest, last))
+                return false;
             out.date = last;
             return isDigits(out.size) && splitPathAndName(rest, out);
         case Layout::SortDate:
             out.date = takeField(rest);
-            if (!takeLastField(rest, last)) return false;
+            if (!takeLastField(rest, last))
+                return false;
             out.size = last;
             return isDigits(out.size) && splitPathAndName(rest, out);
         default:
-            if (!takeLastField(rest, last) || !takeLastField(rest, beforeLast)) return false;
+            if (!takeLastField(rest, last) || !takeLastField(rest, beforeLast))
+                return false;
             out.date = last;
             out.size = beforeLast;
             return isDigits(out.size) && splitPathAndName(rest, out);
@@ -153,14 +184,17 @@ ItemFields positionalFields(std::string_view line, Layout layout) {
     ItemFields out;
     const Order& order = fieldOrder(layout);
     std::string_view rest = line;
-    for (std::size_t i = 0; i < 5; ++i) fieldOf(out, order[i]) = takeField(rest);
+    for (std::size_t i = 0; i < 5; ++i)
+        fieldOf(out, order[i]) = takeField(rest);
     fieldOf(out, order[5]) = rest;
     return out;
 }
 
 }  // namespace
 
-bool isSortedLayout(Layout layout) { return layout != Layout::Unsorted; }
+bool isSortedLayout(Layout layout) {
+    return layout != Layout::Unsorted;
+}
 
 bool layoutFromChar(char c, Layout& layout) {
     switch (c) {
@@ -168,36 +202,42 @@ bool layoutFromChar(char c, Layout& layout) {
         case '-':
         case 'F':
         case 'S':
-        case 'D': layout = static_cast<Layout>(c); return true;
-        default: return false;
+        case 'D':
+            layout = static_cast<Layout>(c);
+            return true;
+        default:
+            return false;
     }
 }
 
 std::string layoutSizeText(std::int64_t size, Layout layout) {
     std::string text = std::to_string(size);
-    if (layout == Layout::SortSize && text.size() < 12) text.insert(0, 12 - text.size(), '0');
+    if (layout == Layout::SortSize && text.size() < 12)
+        text.insert(0, 12 - text.size(), '0');
     return text;
 }
 
 void appendItemEntry(std::string& out, const ItemFieldViews& fields, Layout layout) {
     const Order& order = fieldOrder(layout);
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0) out += FieldSeparator;
+        if (i > 0)
+            out += FieldSeparator;
         out += fieldOf(fields, order[i]);
     }
 }
 
 std::string formatItemEntry(const ItemFields& fields, Layout layout) {
     std::string out;
-    appendItemEntry(out,
-                    {fields.attr, fields.volume, fields.path, fields.file, fields.size, fields.date},
-                    layout);
+    appendItemEntry(
+        out, {fields.attr, fields.volume, fields.path, fields.file, fields.size, fields.date},
+        layout);
     return out;
 }
 
 ItemFields getItemListFields(std::string_view line, Layout layout) {
     ItemFields out;
-    if (splitScanLine(line, layout, out)) return out;
+    if (splitScanLine(line, layout, out))
+        return out;
     return positionalFields(line, layout);
 }
 

@@ -11,17 +11,21 @@ bool ItemList::lineLess(const std::string& a, const std::string& b) {
 }
 
 void ItemList::aboutToChange() {
-    if (observer_ && suspended_ == 0) observer_->itemListAboutToChange();
+    if (observer_ && suspended_ == 0)
+        observer_->itemListAboutToChange();
 }
 
 void ItemList::changed() {
-    if (observer_ && suspended_ == 0) observer_->itemListChanged();
+    if (observer_ && suspended_ == 0)
+        observer_->itemListChanged();
 }
 
 void ItemList::setSorted(bool sorted) {
-    if (sorted_ == sorted) return;
+    if (sorted_ == sorted)
+        return;
     sorted_ = sorted;
-    if (sorted_) sort();
+    if (sorted_)
+        sort();
 }
 
 void ItemList::sort() {
@@ -30,7 +34,8 @@ void ItemList::sort() {
         std::stable_sort(lines_.begin(), lines_.end(), lineLess);
     } else {
         std::vector<std::size_t> order(lines_.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
         std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
             return lineLess(lines_[a], lines_[b]);
         });
@@ -71,8 +76,10 @@ void ItemList::insert(std::size_t index, std::string line) {
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
     selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(index), 0);
-    if (focused_ >= static_cast<std::ptrdiff_t>(index)) ++focused_;
-    if (suspended_ == 0) pendingFrom_ = lines_.size();
+    if (focused_ >= static_cast<std::ptrdiff_t>(index))
+        ++focused_;
+    if (suspended_ == 0)
+        pendingFrom_ = lines_.size();
     changed();
 }
 
@@ -85,7 +92,8 @@ void ItemList::replace(std::size_t index, std::string line) {
 
 void ItemList::remove(std::size_t index) {
     aboutToChange();
-    if (selected_[index]) --selectedCount_;
+    if (selected_[index])
+        --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     selected_.erase(selected_.begin() + static_cast<std::ptrdiff_t>(index));
     if (focused_ == static_cast<std::ptrdiff_t>(index)) {
@@ -99,12 +107,15 @@ void ItemList::remove(std::size_t index) {
 }
 
 void ItemList::removeSelected() {
-    if (selectedCount_ == 0) return;
+    if (selectedCount_ == 0)
+        return;
     aboutToChange();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (selected_[i]) continue;
-        if (kept != i) lines_[kept] = std::move(lines_[i]);
+        if (selected_[i])
+            continue;
+        if (kept != i)
+            lines_[kept] = std::move(lines_[i]);
         ++kept;
     }
     lines_.resize(kept);
@@ -129,20 +140,25 @@ void ItemList::clear() {
 
 void ItemList::beginUpdate() {
     if (suspended_++ == 0) {
-        if (observer_) observer_->itemListAboutToChange();
+        if (observer_)
+            observer_->itemListAboutToChange();
         pendingFrom_ = lines_.size();
     }
 }
 
 void ItemList::endUpdate() {
-    if (suspended_ == 0 || --suspended_ > 0) return;
-    if (sorted_) mergePending();
+    if (suspended_ == 0 || --suspended_ > 0)
+        return;
+    if (sorted_)
+        mergePending();
     pendingFrom_ = lines_.size();
-    if (observer_) observer_->itemListChanged();
+    if (observer_)
+        observer_->itemListChanged();
 }
 
 void ItemList::mergePending() {
-    if (pendingFrom_ >= lines_.size()) return;
+    if (pendingFrom_ >= lines_.size())
+        return;
     const auto middle = lines_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
     std::stable_sort(middle, lines_.end(), lineLess);
     if (selectedCount_ == 0) {
@@ -168,21 +184,25 @@ void ItemList::mergePending() {
 }
 
 void ItemList::setSelected(std::size_t index, bool selected) {
-    if ((selected_[index] != 0) == selected) return;
+    if ((selected_[index] != 0) == selected)
+        return;
     selected_[index] = selected ? 1 : 0;
     selected ? ++selectedCount_ : --selectedCount_;
-    if (observer_ && suspended_ == 0) observer_->itemSelectionChanged();
+    if (observer_ && suspended_ == 0)
+        observer_->itemSelectionChanged();
 }
 
 void ItemList::selectAll(bool selected) {
     std::fill(selected_.begin(), selected_.end(), selected ? 1 : 0);
     selectedCount_ = selected ? lines_.size() : 0;
-    if (observer_ && suspended_ == 0) observer_->itemSelectionChanged();
+    if (observer_ && suspended_ == 0)
+        observer_->itemSelectionChanged();
 }
 
 void ItemList::recomputeLongest() {
     longest_ = 0;
-    for (const std::string& line : lines_) longest_ = std::max(longest_, line.size());
+    for (const std::string& line : lines_)
+        longest_ = std::max(longest_, line.size());
 }
 
 }  // namespace kestrix

@@ -11,14 +11,16 @@ void ItemStatistics::reset(const std::string& today) {
     oldestDate = today;
 }
 
-bool calcStats(const ItemList& list, Layout layout, const std::string& today, ItemStatistics& stats) {
+bool calcStats(const ItemList& list, Layout layout, const std::string& today,
+               ItemStatistics& stats) {
     stats.reset(today);
     for (const std::string& line : list.lines()) {
         const ItemFields f = getItemListFields(line, layout);
         long long bytes = 0;
         const char* end = f.size.data() + f.size.size();
         const auto [ptr, ec] = std::from_chars(f.size.data(), end, bytes);
-        if (f.size.empty() || ec != std::errc{} || ptr != end) return false;
+        if (f.size.empty() || ec != std::errc{} || ptr != end)
+            return false;
         const double kilobytes = static_cast<double>(bytes) / 1024.0;
         stats.totalFiles += 1;
         stats.totalSize += kilobytes;

@@ -27,6 +27,7 @@ struct ItemStatistics {
 
 // Recomputes `stats` over every line (CalcStats). Returns false at the first line whose size
 // field is not a whole number (a notice line); the figures reached so far stand.
-bool calcStats(const ItemList& list, Layout layout, const std::string& today, ItemStatistics& stats);
+bool calcStats(const ItemList& list, Layout layout, const std::string& today,
+               ItemStatistics& stats);
 
 }  // namespace kestrix

@@ -12,7 +12,8 @@ namespace {
 
 std::string pcreMessage(int code) {
     PCRE2_UCHAR buffer[256];
-    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "error " + std::to_string(code);
+    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
+        return "error " + std::to_string(code);
     return reinterpret_cast<const char*>(buffer);
 }
 
@@ -36,11 +37,13 @@ RegexSearch::~RegexSearch() = default;
 
 const RegexSearch::Compiled& RegexSearch::compiled(bool utf) const {
     auto& slot = utf ? utf_ : bytes_;
-    if (slot) return *slot;
+    if (slot)
+        return *slot;
     slot = std::make_unique<Compiled>();
     std::uint32_t options = caseless_ ? PCRE2_CASELESS : 0;
     // In UTF mode an invalid byte matches nothing; such subjects go to the byte-mode pattern.
-    if (utf) options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    if (utf)
+        options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     slot->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(),
@@ -58,13 +61,16 @@ const RegexSearch::Compiled& RegexSearch::compiled(bool utf) const {
 bool RegexSearch::found(std::string_view subject) const {
     const bool utf = isValidUtf8(subject);
     const Compiled& c = compiled(utf);
-    if (c.code == nullptr) throw ScanError(c.error);
+    if (c.code == nullptr)
+        throw ScanError(c.error);
     // An empty match does not count: the search goes on for a longer one.
-    const int rc = pcre2_match(c.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                               0, PCRE2_NOTEMPTY | (utf ? PCRE2_NO_UTF_CHECK : 0), c.matchData,
-                               nullptr);
-    if (rc >= 0) return true;
-    if (rc == PCRE2_ERROR_NOMATCH) return false;
+    const int rc =
+        pcre2_match(c.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                    PCRE2_NOTEMPTY | (utf ? PCRE2_NO_UTF_CHECK : 0), c.matchData, nullptr);
+    if (rc >= 0)
+        return true;
+    if (rc == PCRE2_ERROR_NOMATCH)
+        return false;
     throw ScanError("Regular expression '" + pattern_ + "' failed: " + pcreMessage(rc));
 }
 

@@ -20,17 +20,26 @@ struct ScanDriver::Frame {
 
 ScanDriver::ScanDriver(SessionState& state, ScanCriteria& criteria, ItemList& items,
                        ActivityLog& log, FileSystem& fs, UserInterface& ui, const Clock& clock)
-    : state_(state), criteria_(criteria), items_(items), log_(log), fs_(fs), ui_(ui), clock_(clock) {}
+    : state_(state),
+      criteria_(criteria),
+      items_(items),
+      log_(log),
+      fs_(fs),
+      ui_(ui),
+      clock_(clock) {}
 
 void ScanDriver::scanCommand() {
-    if (running_) return;
-    if (criteria_.scanArgument.empty()) criteria_.scanArgument = "*.*";
+    if (running_)
+        return;
+    if (criteria_.scanArgument.empty())
+        criteria_.scanArgument = "*.*";
     log_.addLog("Scan=" + criteria_.scanArgument);
     startScan();
 }
 
 void ScanDriver::dirAllCommand() {
-    if (running_) return;
+    if (running_)
+        return;
     const bool scanString = state_.scanString;
     const std::string argument = criteria_.scanArgument;
     criteria_.scanArgument = "*.*";
@@ -46,7 +55,8 @@ void ScanDriver::dirAllCommand() {
 }
 
 void ScanDriver::customScanCommand(int n) {
-    if (running_ || n < 1 || n > static_cast<int>(state_.custOpt.size())) return;
+    if (running_ || n < 1 || n > static_cast<int>(state_.custOpt.size()))
+        return;
     const bool scanString = state_.scanString;
     const std::string argument = criteria_.scanArgument;
     const std::string custom = state_.custOpt[static_cast<std::size_t>(n - 1)];
@@ -82,7 +92,8 @@ void ScanDriver::resetStatistics() {
 }
 
 void ScanDriver::startScan() {
-    if (running_) return;
+    if (running_)
+        return;
     state_.scanAnyWay = false;
     ui_.setStatus("Scanning...");
     historyIndex_ = addToHistory(state_.scanHistory, criteria_.scanArgument, state_.historySize);
@@ -133,7 +144,8 @@ void ScanDriver::displaySelectedItems() {
                        " Skipped=" + std::to_string(counters_.skipped) +
                        " Time=" + formatElapsed(clock_.monotonicMs() - started);
         ui_.setStatus(closingLine_);
-        if (log_.logStopwatch()) log_.addLog(closingLine_);
+        if (log_.logStopwatch())
+            log_.addLog(closingLine_);
     }
     items_.endUpdate();
     ui_.setBusy(false);
@@ -157,32 +169,39 @@ void ScanDriver::walk() {
     if (state_.leftTab == LeftTab::Tree && thisPC) {
         // Volumes nest on Linux: each is walked without entering the others mounted inside it.
         for (const std::string& volume : fs_.mountedVolumes()) {
-            if (stopRequested()) return;
+            if (stopRequested())
+                return;
             scanVolume(volume, true);
         }
     }
     if (state_.leftTab == LeftTab::List || state_.scanIncList) {
         for (const CheckedLine& line : state_.includeList) {
-            if (stopRequested()) return;
-            if (line.checked) scanVolume(line.text);
+            if (stopRequested())
+                return;
+            if (line.checked)
+                scanVolume(line.text);
         }
     }
 }
 
 void ScanDriver::scanVolume(const std::string& dir, bool stayOnVolume) {
-    if (dir == ThisPC) return;
+    if (dir == ThisPC)
+        return;
     state_.selectedDrv = fs_.volumeRoot(dir);
     getVolumename(state_.selectedDrv, state_.selName, state_.selSize, state_.selFree);
     scanTree(dir, stayOnVolume);
 }
 
-bool ScanDriver::getVolumename(const std::string& drive, std::string& volName,
-                               std::string& volSize, std::string& volFree) {
+bool ScanDriver::getVolumename(const std::string& drive, std::string& volName, std::string& volSize,
+                               std::string& volFree) {
     volName = "unknown";
-    if (drive.empty()) return false;
+    if (drive.empty())
+        return false;
     const std::optional<VolumeInfo> info = fs_.volumeInfo(drive);
-    if (!info) return false;
-    if (!info->label.empty()) volName = info->label;
+    if (!info)
+        return false;
+    if (!info->label.empty())
+        volName = info->label;
     volSize = withThousands(info->totalBytes / 1024) + " Kbytes";
     volFree = withThousands(info->freeBytes / 1024) + " Kbytes";
     return true;
@@ -218,36 +237,47 @@ bool ScanDriver::bypassedBySkipList(const std::string& dirEntry) {
 }
 
 bool ScanDriver::enterDirectory(const std::string& dir, std::vector<Frame>& stack) {
-    if (!state_.currentDirAll && !state_.scanAnyWay && bypassedBySkipList(dir)) return false;
+    if (!state_.currentDirAll && !state_.scanAnyWay && bypassedBySkipList(dir))
+        return false;
     Frame frame;
     frame.dir = dir;
     // Attribute bits kept outside the inode matter only when attributes are a criterion.
     const bool storedAttributes = !criteria_.attrAny;
     switch (fs_.listDirectory(dir, frame.entries, storedAttributes)) {
-        case ListStatus::Ok: break;
+        case ListStatus::Ok:
+            break;
         case ListStatus::NotFound: {
             const std::string text = "Path not found: " + dir;
             log_.addLog(text);
-            if (!state_.suppressPopUpMsg) ui_.showMessage(MessageKind::Warning, text);
+            if (!state_.suppressPopUpMsg)
+                ui_.showMessage(MessageKind::Warning, text);
             return false;
         }
         case ListStatus::AccessDenied:
             ++counters_.denied;
             log_.addLog("Access denied: " + dir);
             return false;
-        case ListStatus::Failed: return false;
+        case ListStatus::Failed:
+            return false;
     }
-    if (state_.showProgress) ui_.setStatus(dir);
+    if (state_.showProgress)
+        ui_.setStatus(dir);
     letEventsRun();
     stack.push_back(std::move(frame));
     return true;
 }
 
 void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
-    if (dirEntry == ThisPC) return;
+    if (dirEntry == ThisPC)
+        return;
     const std::int64_t interval = std::max(1, state_.stopIntvl);
     std::vector<Frame> stack;
-    if (!enterDirectory(withTrailingSeparator(dirEntry), stack)) return;
+    struct WalkEnd {
+        FileSystem& fs;
+        ~WalkEnd() { fs.endWalk(); }
+    } walkEnd{fs_};
+    if (!enterDirectory(withTrailingSeparator(dirEntry), stack))
+        return;
     const std::uint64_t volume = stack.front().entries.front().stat.device;  // its "." entry
     std::string fullName;
     while (!stack.empty()) {
@@ -257,7 +287,8 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
             continue;
         }
         const DirEntry& entry = frame.entries[frame.next++];
-        if (++counters_.entries % interval == 0) letEventsRun();
+        if (++counters_.entries % interval == 0)
+            letEventsRun();
         fullName.assign(frame.dir).append(entry.name);
         processFile(fullName, entry.stat);
         if (entry.stat.isDirectory() && entry.name != "." && entry.name != "..") {
@@ -272,7 +303,8 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
 }
 
 void ScanDriver::processFile(const std::string& fullName, const EntryStat& stat) {
-    if (!matcher().isHit(fullName, stat, state_.currentDirAll)) return;
+    if (!matcher().isHit(fullName, stat, state_.currentDirAll))
+        return;
     ++state_.fileCount;
     deliverHit(fullName, stat);
 }
@@ -282,9 +314,8 @@ std::int64_t ScanDriver::directoryKilobytes(const std::string& fullName) {
     criteriaMayHaveChanged_ = true;
     const auto kilobytes = static_cast<std::int64_t>(std::llround(double(totals.size) / 1024.0));
     if (log_.logAll()) {
-        log_.addLog("Calc_Dir=" + fullName + " size=" + std::to_string(kilobytes) +
-                    " sub=" + std::to_string(totals.subDirs) +
-                    " files=" + std::to_string(totals.files));
+        log_.addLog("Calc_Dir=" + fullName + " size=" + std::to_string(kilobytes) + " sub=" +
+                    std::to_string(totals.subDirs) + " files=" + std::to_string(totals.files));
     }
     return kilobytes;
 }
@@ -294,7 +325,8 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
     const bool directory = stat.isDirectory();
     const std::int64_t size =
         directory && state_.calcDirSize ? directoryKilobytes(fullName) : stat.size;
-    if (state_.scanAborted) return;
+    if (state_.scanAborted)
+        return;
 
     const std::string sizeText = layoutSizeText(size, layout);
     const std::string dateText = formatEntryDate(toLocal(stat.modified));

@@ -15,7 +15,8 @@ constexpr char32_t InvalidByteBase = 0x110000;
 char32_t decode(std::string_view s, std::size_t pos, std::size_t& length) {
     const auto c = static_cast<unsigned char>(s[pos]);
     length = 1;
-    if (c < 0x80) return c;
+    if (c < 0x80)
+        return c;
     std::size_t need;
     char32_t cp;
     if (c >= 0xC2 && c <= 0xDF) {
@@ -30,19 +31,24 @@ char32_t decode(std::string_view s, std::size_t pos, std::size_t& length) {
     } else {
         return InvalidByteBase + c;
     }
-    if (pos + need >= s.size()) return InvalidByteBase + c;
+    if (pos + need >= s.size())
+        return InvalidByteBase + c;
     for (std::size_t k = 1; k <= need; ++k) {
         const auto b = static_cast<unsigned char>(s[pos + k]);
-        if ((b & 0xC0) != 0x80) return InvalidByteBase + c;
+        if ((b & 0xC0) != 0x80)
+            return InvalidByteBase + c;
         cp = (cp << 6) | (b & 0x3F);
     }
     const bool overlong = (need == 2 && cp < 0x800) || (need == 3 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return InvalidByteBase + c;
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return InvalidByteBase + c;
     length = need + 1;
     return cp;
 }
 
-char32_t fold(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+char32_t fold(char32_t c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
 
 std::string invalidMask(std::string_view mask, std::size_t position) {
     return "'" + std::string(mask) + "' is an invalid mask at (" + std::to_string(position) + ")";
@@ -61,14 +67,16 @@ WildcardMask::WildcardMask(std::string_view mask) {
         const char32_t c = chars[i];
         const bool afterStar = !tokens_.empty() && tokens_.back().kind == Kind::Star;
         if (c == '*') {
-            if (afterStar) continue;
+            if (afterStar)
+                continue;
             if (++starGroups > MaxStarGroups) {
                 error_ = invalidMask(mask, i + 1);
                 return;
             }
             tokens_.push_back({Kind::Star});
         } else if (c == '?') {
-            if (!afterStar) tokens_.push_back({Kind::AnyOne});
+            if (!afterStar)
+                tokens_.push_back({Kind::AnyOne});
         } else if (c == '[') {
             const std::size_t open = i;
             Token token{Kind::Set};
@@ -122,18 +130,22 @@ WildcardMask::WildcardMask(std::string_view mask) {
 
 bool WildcardMask::matchesOne(const Token& token, char32_t c) const {
     switch (token.kind) {
-        case Kind::AnyOne: return true;
-        case Kind::Char: return token.ch == fold(c);
+        case Kind::AnyOne:
+            return true;
+        case Kind::Char:
+            return token.ch == fold(c);
         case Kind::Set: {
             const bool member = c < 256 && sets_[token.set].test(fold(c));
             return member != token.negated;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 bool WildcardMask::matches(std::string_view text) const {
-    if (!error_.empty()) throw ScanError(error_);
+    if (!error_.empty())
+        throw ScanError(error_);
     constexpr std::size_t None = static_cast<std::size_t>(-1);
     const std::size_t n = tokens_.size();
     std::size_t t = 0, p = 0;
@@ -151,14 +163,16 @@ bool WildcardMask::matches(std::string_view text) const {
             p += length;
             continue;
         }
-        if (starToken == None) return false;
+        if (starToken == None)
+            return false;
         // Let the last star take one more character and try again from there.
         decode(text, starPos, length);
         starPos += length;
         p = starPos;
         t = starToken;
     }
-    while (t < n && tokens_[t].kind == Kind::Star) ++t;
+    while (t < n && tokens_[t].kind == Kind::Star)
+        ++t;
     return t == n;
 }
 

@@ -1,0 +1,110 @@
+#include "core/scan/ItemList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/scan/ItemStatistics.h"
+
+namespace kestrix {
+namespace {
+
+TEST(ItemListTest, SortedInsertionPutsDirectoriesFirstAndFoldsCase) {
+    ItemList list;
+    list.add(": |  | /d/ | beta | 1 | 2024-01-01 00:00");
+    list.add(". |  | /d/ | Zed | 0 | 2024-01-01 00:00");
+    list.add(": |  | /d/ | Alpha | 1 | 2024-01-01 00:00");
+    EXPECT_EQ(list.line(0), ". |  | /d/ | Zed | 0 | 2024-01-01 00:00");
+    EXPECT_EQ(list.line(1), ": |  | /d/ | Alpha | 1 | 2024-01-01 00:00");
+    EXPECT_EQ(list.line(2), ": |  | /d/ | beta | 1 | 2024-01-01 00:00");
+}
+
+TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 500; ++i)
+        lines.push_back(": | " + std::to_string(random() % 97) + "x");
+    ItemList oneByOne, batched;
+    oneByOne.add("already");
+    batched.add("already");
+    batched.setSelected(0, true);
+    batched.beginUpdate();
+    for (const std::string& line : lines) {
+        oneByOne.add(line);
+        batched.add(line);
+    }
+    batched.endUpdate();
+    EXPECT_EQ(batched.lines(), oneByOne.lines());
+    // The selection of a line already there moves with it.
+    const auto at = std::find(batched.lines().begin(), batched.lines().end(), "already");
+    EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));
+    EXPECT_EQ(batched.selectedCount(), 1u);
+}
+
+TEST(ItemListTest, UnsortedListKeepsTheOrderOfAdding) {
+    ItemList list;
+    list.setSorted(false);
+    list.beginUpdate();
+    for (const char* line : {"c", "a", "b"})
+        list.add(line);
+    list.endUpdate();
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"c", "a", "b"}));
+    list.sort();
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(list.sorted());
+}
+
+TEST(ItemListTest, RemovingSelectedLinesKeepsTheRest) {
+    ItemList list;
+    for (const char* line : {"a", "b", "c", "d"})
+        list.add(line);
+    list.setSelected(1, true);
+    list.setSelected(3, true);
+    list.removeSelected();
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(list.selectedCount(), 0u);
+}
+
+TEST(ItemStatisticsTest, CalcStatsOverEveryLine) {
+    ItemList list;
+    list.add(": |  | /d/ | small1 | 1024 | 2021-03-04 05:06");
+    list.add(": |  | /d/ | small2 | 1024 | 2020-01-01 00:00");
+    list.add(". |  | /d/ | dir | 0 | 2022-01-01 00:00");
+    list.add(": |  | /d/ | big | 4096 | 0000-00-00 00:00");
+    ItemStatistics stats;
+    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    EXPECT_EQ(stats.totalFiles, 4);
+    EXPECT_DOUBLE_EQ(stats.totalSize, 6.0);
+    EXPECT_DOUBLE_EQ(stats.smallestSize, 0.0);
+    EXPECT_EQ(stats.smallestName, "/d/dir");
+    EXPECT_DOUBLE_EQ(stats.largestSize, 4.0);
+    EXPECT_EQ(stats.largestName, "/d/big");
+    EXPECT_EQ(stats.oldestDate, "0000-00-00 00:00");
+    EXPECT_EQ(stats.oldestName, "/d/big");
+    EXPECT_EQ(stats.youngestName, "/d/dir");
+}
+
+TEST(ItemStatisticsTest, EmptyListAndTiesAndNotices) {
+    ItemList list;
+    ItemStatistics stats;
+    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    EXPECT_EQ(stats.totalFiles, 0);
+    EXPECT_DOUBLE_EQ(stats.smallestSize, 999999999999999.0);
+    EXPECT_DOUBLE_EQ(stats.largestSize, -1.0);
+    EXPECT_EQ(stats.oldestDate, "2026-12-12");
+    EXPECT_EQ(stats.youngestDate, "0000-00-00");
+
+    // Lines dated today never become the oldest; the first of two equal sizes is kept.
+    list.add(": |  | /d/ | first | 10 | 2026-12-12 08:00");
+    list.add(": |  | /d/ | second | 10 | 2026-12-12 09:00");
+    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    EXPECT_EQ(stats.smallestName, "/d/first");
+    EXPECT_EQ(stats.oldestName, "");
+
+    list.add("Scan cancelled");
+    EXPECT_FALSE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+}
+
+}  // namespace
+}  // namespace kestrix

@@ -46,12 +46,20 @@ LocalDateTime localNow() {
 }
 
 std::string formatEntryDate(const LocalDateTime& t) {
-    if (!t.valid)
-        return "0000-00-00 00:00";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute);
-    return buf;
+    std::string text = "0000-00-00 00:00";
+    if (!t.valid) return text;
+    // Written digit by digit: this runs once per hit, and snprintf was most of a scan's time.
+    const auto put = [&text](std::size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(0, t.year, 4);
+    put(5, t.month, 2);
+    put(8, t.day, 2);
+    put(11, t.hour, 2);
+    put(14, t.minute, 2);
+    return text;
 }
 
 std::string formatDate(const LocalDateTime& t) {

@@ -1,0 +1,33 @@
+#include "app/cli/ConsoleInterface.h"
+
+#include <cstdio>
+
+namespace kestrix::cli {
+
+void printLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons) {
+    if (verbose_) {
+        printLine(text + " No");
+    }
+    return Answer::No;
+}
+
+void ConsoleInterface::showMessage(MessageKind kind, const std::string& text) {
+    if (kind == MessageKind::Error) {
+        errorShown_ = true;
+    }
+    printLine(text);
+}
+
+void ConsoleInterface::setStatus(const std::string& text) {
+    status_ = text;
+    if (verbose_) {
+        printLine(text);
+    }
+}
+
+}  // namespace kestrix::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/base/UserInterface.h"
+
+namespace kestrix::cli {
+
+// The user as a console sees it: messages go to standard error, nobody answers questions, and
+// there are no window events to let through.
+class ConsoleInterface : public UserInterface {
+  public:
+    explicit ConsoleInterface(bool verbose) : verbose_(verbose) {}
+
+    // Always No: the only question a scan asks is whether to go on past the item limit, and
+    // stopping there is what --limit asks for.
+    Answer ask(MessageKind kind, const std::string& text, Buttons buttons) override;
+    void showMessage(MessageKind kind, const std::string& text) override;
+    void setStatus(const std::string& text) override;
+    std::string status() const override { return status_; }
+    void setProgress(long long, long long) override {}
+    void setBusy(bool) override {}
+    void processEvents() override {}
+
+    // An error was shown: the scan ended on an invalid mask, expression or size.
+    bool errorShown() const { return errorShown_; }
+
+  private:
+    bool verbose_;
+    bool errorShown_ = false;
+    std::string status_;
+};
+
+// Writes `text` and a line feed to standard error, bytes as they are.
+void printLine(const std::string& text);
+
+}  // namespace kestrix::cli

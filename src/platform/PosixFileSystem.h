@@ -10,7 +10,7 @@ namespace kestrix {
 // The file system through POSIX calls on byte paths: names that are not valid UTF-8 and paths
 // longer than PATH_MAX are listed like any other. Links are never followed.
 class PosixFileSystem : public FileSystem {
-  public:
+public:
     PosixFileSystem() = default;
     ~PosixFileSystem() override;
     PosixFileSystem(const PosixFileSystem&) = delete;
@@ -24,7 +24,7 @@ class PosixFileSystem : public FileSystem {
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;
 
-  private:
+private:
     struct OpenFolder {
         std::string path;
         int fd;

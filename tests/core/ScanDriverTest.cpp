@@ -27,7 +27,7 @@ using ::testing::HasSubstr;
 
 // The real file system, with the computer level and labels made up for the test.
 class TestFileSystem : public PosixFileSystem {
-  public:
+public:
     std::vector<std::string> volumes;
     std::map<std::string, std::string> labels;
     std::string denied;  // a folder whose listing is refused, as for another user's folder
@@ -54,7 +54,7 @@ class TestFileSystem : public PosixFileSystem {
 };
 
 class ScanDriverTest : public ::testing::Test {
-  protected:
+protected:
     ScanDriverTest() : log(clock), driver(state, criteria, items, log, fs, ui, clock) {
         state.retrieveVolumename = false;
         log.setLogStopwatch(true);

@@ -22,7 +22,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& workingDi
 // The shared temporary tree, with what these tests add: UTC time stamps to the millisecond
 // ("yyyy-mm-dd hh:mm:ss" with an optional ".zzz"), links, modes, and "@/" for the root.
 class Tree : public fixture::TempTree {
-  public:
+public:
     void file(const std::string& relative, std::size_t size, std::string_view mtime);
     void symlink(const std::string& relative, const std::string& target, std::string_view mtime);
     // Sets the modification time of an entry (of a link itself, not of its target).

@@ -89,13 +89,13 @@ std::string countersOf(const std::string& err) {
 }
 
 class OddTree : public testing::Test {
-  protected:
+protected:
     void SetUp() override { buildOddTree(tree); }
     Tree tree;
 };
 
 class PlainTree : public testing::Test {
-  protected:
+protected:
     void SetUp() override { buildPlainTree(tree); }
     CliRun scan(std::vector<std::string> options) {
         options.insert(options.begin(), {"scan", "--no-volume"});

@@ -12,7 +12,7 @@ namespace kestrix::fixture {
 
 // A scripted user: records what the logic shows and answers questions from a queue.
 class FakeUserInterface : public UserInterface {
-  public:
+public:
     struct Shown {
         MessageKind kind;
         std::string text;
@@ -50,7 +50,7 @@ class FakeUserInterface : public UserInterface {
 
 // A clock that stands still.
 class FixedClock : public Clock {
-  public:
+public:
     LocalDateTime fixed{2026, 12, 12, 10, 30, 15, 250, true};
     LocalDateTime now() const override { return fixed; }
 };

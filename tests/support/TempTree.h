@@ -7,7 +7,7 @@ namespace kestrix::fixture {
 
 // A real temporary folder, removed with everything in it when the object goes.
 class TempTree {
-  public:
+public:
     TempTree();
     ~TempTree();
     TempTree(const TempTree&) = delete;
@@ -23,7 +23,7 @@ class TempTree {
     // Sets the last-write time (local time "yyyy-mm-dd hh:mm:ss").
     void touch(const std::string& relative, const std::string& localTime);
 
-  private:
+private:
     std::string root_;
 };
 

@@ -9,7 +9,7 @@ namespace kestrix::cli {
 // The user as a console sees it: messages go to standard error, nobody answers questions, and
 // there are no window events to let through.
 class ConsoleInterface : public UserInterface {
-  public:
+public:
     explicit ConsoleInterface(bool verbose) : verbose_(verbose) {}
 
     // Always No: the only question a scan asks is whether to go on past the item limit, and
@@ -25,7 +25,7 @@ class ConsoleInterface : public UserInterface {
     // An error was shown: the scan ended on an invalid mask, expression or size.
     bool errorShown() const { return errorShown_; }
 
-  private:
+private:
     bool verbose_;
     bool errorShown_ = false;
     std::string status_;

@@ -47,7 +47,8 @@ LocalDateTime localNow() {
 
 std::string formatEntryDate(const LocalDateTime& t) {
     std::string text = "0000-00-00 00:00";
-    if (!t.valid) return text;
+    if (!t.valid)
+        return text;
     // Written digit by digit: this runs once per hit, and snprintf was most of a scan's time.
     const auto put = [&text](std::size_t at, int value, int digits) {
         for (int i = digits - 1; i >= 0; --i, value /= 10) {

@@ -42,7 +42,7 @@ std::string formatElapsed(std::int64_t milliseconds);
 
 // A source of the current local time, so that tests can fix it.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const { return localNow(); }
     // Milliseconds on a monotonic clock, for elapsed times.

@@ -36,7 +36,7 @@ struct VolumeInfo {
 
 // The file system as the scan sees it. Paths are byte strings; directory paths end in '/'.
 class FileSystem {
-  public:
+public:
     virtual ~FileSystem() = default;
 
     // Fills `out` with "." and ".." followed by every entry in the order the file system lists

@@ -14,7 +14,7 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // The one seam through which the logic talks to the user. The Qt main window implements it
 // with real message boxes; tests implement it with a scripted fake.
 class UserInterface {
-  public:
+public:
     virtual ~UserInterface() = default;
 
     virtual Answer ask(MessageKind kind, const std::string& text, Buttons buttons) = 0;

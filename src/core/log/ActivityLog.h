@@ -11,7 +11,7 @@ namespace kestrix {
 
 // The time-stamped lines of the "Log" tab.
 class ActivityLog {
-  public:
+public:
     explicit ActivityLog(const Clock& clock) : clock_(clock) {}
 
     // Appends "yyyy-mm-dd hh:nn:ss.zzz " + message.
@@ -30,7 +30,7 @@ class ActivityLog {
     // Told after a line was appended (its index) and after the log was cleared (-1).
     std::function<void(long long)> onChange;
 
-  private:
+private:
     const Clock& clock_;
     std::vector<std::string> lines_;
     bool logAll_ = false;

@@ -17,7 +17,7 @@ namespace kestrix {
 // The criteria compiled once: masks split and parsed, the expression compiled, size limits
 // converted. Errors surface (as ScanError) when the faulty piece is first used on an entry.
 class EntryMatcher {
-  public:
+public:
     explicit EntryMatcher(const ScanCriteria& criteria);
 
     const ScanCriteria& criteria() const { return criteria_; }
@@ -30,7 +30,7 @@ class EntryMatcher {
     std::string subjectText(std::string_view fullName) const;
     bool nameMatches(std::string_view fullName) const;
 
-  private:
+private:
     enum class Mode { Substring, Wildcard };
     struct Mask {
         std::string text;  // upper-cased when ignoring case

@@ -11,10 +11,10 @@ namespace kestrix {
 // flag. While updating is suspended, added lines are collected and put into their sorted places
 // once when updating resumes: the same list as inserting one at a time, at a fraction of the cost.
 class ItemList {
-  public:
+public:
     // Told before and after every change made while updating is not suspended.
     class Observer {
-      public:
+    public:
         virtual ~Observer() = default;
         virtual void itemListAboutToChange() = 0;
         virtual void itemListChanged() = 0;
@@ -63,7 +63,7 @@ class ItemList {
     // The order the sorted list keeps: ASCII case folded, then bytes.
     static bool lineLess(const std::string& a, const std::string& b);
 
-  private:
+private:
     void aboutToChange();
     void changed();
     void mergePending();

@@ -10,7 +10,7 @@ namespace kestrix {
 // searched in UTF mode; others with the same pattern compiled for bytes. Compile errors and
 // match or depth limits are raised as ScanError when the search runs.
 class RegexSearch {
-  public:
+public:
     RegexSearch(std::string pattern, bool caseless);
     ~RegexSearch();
     RegexSearch(const RegexSearch&) = delete;
@@ -18,7 +18,7 @@ class RegexSearch {
 
     bool found(std::string_view subject) const;
 
-  private:
+private:
     struct Compiled;
     const Compiled& compiled(bool utf) const;
 

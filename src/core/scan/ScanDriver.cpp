@@ -123,32 +123,42 @@ void ScanDriver::displaySelectedItems() {
     state_.maxItems = static_cast<std::int64_t>(items_.size()) + state_.itemLimit;
 
     statusAndLog("Scanning=" + state_.selectedDir);
-    ui_.setBusy(true);
-    items_.beginUpdate();
     const std::int64_t started = clock_.monotonicMs();
     criteriaMayHaveChanged_ = true;
-    running_ = true;
     std::string error;
-    try {
-        walk();
-    } catch (const ScanError& e) {
-        error = e.what();
+    {
+        // Whatever ends the walk, the list resumes updating and the cursor is restored.
+        struct Running {
+            ScanDriver& driver;
+            explicit Running(ScanDriver& d) : driver(d) {
+                driver.running_ = true;
+                driver.ui_.setBusy(true);
+                driver.items_.beginUpdate();
+            }
+            ~Running() {
+                driver.running_ = false;
+                driver.items_.endUpdate();
+                driver.ui_.setBusy(false);
+            }
+        } running(*this);
+        try {
+            walk();
+        } catch (const ScanError& e) {
+            error = e.what();
+        }
+        if (error.empty()) {
+            closingLine_ = "Items_Found=" + std::to_string(items_.size()) +
+                           " Dir=" + std::to_string(counters_.dirs) +
+                           " Files=" + std::to_string(state_.fileCount) +
+                           " Entries=" + std::to_string(counters_.entries) +
+                           " Denied=" + std::to_string(counters_.denied) +
+                           " Skipped=" + std::to_string(counters_.skipped) +
+                           " Time=" + formatElapsed(clock_.monotonicMs() - started);
+            ui_.setStatus(closingLine_);
+            if (log_.logStopwatch())
+                log_.addLog(closingLine_);
+        }
     }
-    running_ = false;
-    if (error.empty()) {
-        closingLine_ = "Items_Found=" + std::to_string(items_.size()) +
-                       " Dir=" + std::to_string(counters_.dirs) +
-                       " Files=" + std::to_string(state_.fileCount) +
-                       " Entries=" + std::to_string(counters_.entries) +
-                       " Denied=" + std::to_string(counters_.denied) +
-                       " Skipped=" + std::to_string(counters_.skipped) +
-                       " Time=" + formatElapsed(clock_.monotonicMs() - started);
-        ui_.setStatus(closingLine_);
-        if (log_.logStopwatch())
-            log_.addLog(closingLine_);
-    }
-    items_.endUpdate();
-    ui_.setBusy(false);
     if (!error.empty()) {
         ui_.showMessage(MessageKind::Error, error);
         return;

@@ -26,7 +26,7 @@ struct ScanCounters {
 // reports. Everything runs on the caller's thread; the walk lets window events run every
 // `stopIntvl` entries and once per directory, and notices Stop at those points.
 class ScanDriver {
-  public:
+public:
     ScanDriver(SessionState& state, ScanCriteria& criteria, ItemList& items, ActivityLog& log,
                FileSystem& fs, UserInterface& ui, const Clock& clock);
 
@@ -55,7 +55,7 @@ class ScanDriver {
     bool getVolumename(const std::string& drive, std::string& volName, std::string& volSize,
                        std::string& volFree);
 
-  private:
+private:
     struct Frame;
 
     void walk();

@@ -7,7 +7,7 @@ namespace kestrix {
 
 // An error that ends a scan: an invalid mask or expression, a size limit that is no number.
 class ScanError : public std::runtime_error {
-  public:
+public:
     explicit ScanError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -12,7 +12,7 @@ namespace kestrix {
 // ranges and "!" negation. ASCII letters compare without case; the whole text must match.
 // An invalid mask is kept with its error, raised (as ScanError) when it is first matched.
 class WildcardMask {
-  public:
+public:
     explicit WildcardMask(std::string_view mask);
 
     bool valid() const { return error_.empty(); }
@@ -20,7 +20,7 @@ class WildcardMask {
     // Throws ScanError when the mask is invalid.
     bool matches(std::string_view text) const;
 
-  private:
+private:
     enum class Kind : std::uint8_t { Char, AnyOne, Star, Set };
     struct Token {
         Kind kind;

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "core/base/DateTime.h"
+#include "core/base/FileSystem.h"
+#include "core/base/UserInterface.h"
+#include "core/config/SessionState.h"
+#include "core/log/ActivityLog.h"
+#include "core/scan/ItemList.h"
+#include "core/scan/ScanCriteria.h"
+#include "core/scan/ScanDriver.h"
+
+class QAction;
+class QLabel;
+class QListView;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+
+namespace kestrix::ui {
+
+class ActivityLogModel;
+class CriteriaPanel;
+class ItemListModel;
+class ItemListView;
+class ScanButtons;
+class TopPanel;
+
+// The main window (TForm1): address bar, criteria tabs, scan commands, item list and log. It is
+// the user interface the core talks through: message boxes, the status bar, the busy cursor and
+// the event processing that lets Stop and Esc reach a running scan.
+class MainWindow : public QMainWindow, public UserInterface {
+    Q_OBJECT
+
+public:
+    MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SessionState& state() { return state_; }
+    ScanCriteria& criteria() { return criteria_; }
+    ItemList& items() { return items_; }
+    ActivityLog& activityLog() { return log_; }
+    ScanDriver& scanDriver() { return driver_; }
+
+    // The scan's start directory (a path or "This PC"), also shown in the address bar.
+    void setSelectedDir(const std::string& dir);
+    bool scanRunning() const;
+
+    // For headless runs: message boxes take these answers in turn instead of being shown, and
+    // once the queue is empty every box gets its safest answer (No, Cancel or OK).
+    void setNextAnswers(std::deque<Answer> answers);
+    // The texts of the boxes answered that way, in order.
+    const QStringList& answeredMessages() const { return answeredMessages_; }
+
+    // UserInterface
+    Answer ask(MessageKind kind, const std::string& text, Buttons buttons) override;
+    void showMessage(MessageKind kind, const std::string& text) override;
+    void setStatus(const std::string& text) override;
+    std::string status() const override { return status_; }
+    void setProgress(long long done, long long total) override;
+    void setBusy(bool busy) override;
+    void processEvents() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void showLogSwitches();
+    QWidget* buildRightPanel();
+    QTabWidget* buildListPages();
+    void connectKeys();
+
+    // Controls to state
+    void criteriaEdited();
+    void browseDirectories();
+    void useAddress();
+
+    // Scan commands (SpeedButton21Click, ComboBox1KeyPress, ScanExtButton, SpeedButton14Click,
+    // SpeedButton16Click, F3 and F4)
+    void scanClick();
+    void argumentEntered();
+    void customScan(int n);
+    void dirAllClick();
+    void stopClick();
+    void startScanKey();
+    void runScan(bool replacesList, const std::function<void()>& command);
+    void setScanRunning(bool running);
+    void afterScan();
+    void applyListWidth();
+    void focusAfterScan();
+
+    void listBox1Click();
+    void showStatus();
+    Answer messageBox(MessageKind kind, const std::string& text, Buttons buttons);
+
+    FileSystem& fs_;
+    const Clock& clock_;
+    SessionState state_;
+    ScanCriteria criteria_;
+    ItemList items_;
+    ActivityLog log_;
+    ScanDriver driver_;
+
+    TopPanel* topPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    CriteriaPanel* criteriaPanel_ = nullptr;
+    ScanButtons* scanButtons_ = nullptr;
+    QTabWidget* listPages_ = nullptr;
+    ItemListModel* itemModel_ = nullptr;
+    ItemListView* listBox1_ = nullptr;
+    ActivityLogModel* logModel_ = nullptr;
+    QListView* listBox2_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QAction* scanAction_ = nullptr;
+    QAction* logStopwatchAction_ = nullptr;
+    QAction* logAllAction_ = nullptr;
+
+    std::string status_;
+    QElapsedTimer statusShown_;
+    bool scanning_ = false;
+    bool busy_ = false;
+    bool closeRequested_ = false;
+    bool scripted_ = false;
+    std::deque<Answer> nextAnswers_;
+    QStringList answeredMessages_;
+};
+
+}  // namespace kestrix::ui

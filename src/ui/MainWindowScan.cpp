@@ -1,0 +1,106 @@
+// The scan commands of the main window: the Scan, Dir *.* and Stop buttons, Enter in the scan
+// combo, the custom scan strings, the keys F3, F4 and Esc, and what the window does after a scan.
+#include <QComboBox>
+#include <QTabWidget>
+#include <exception>
+
+#include "ui/CriteriaPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/ScanButtons.h"
+#include "ui/models/ItemListModel.h"
+#include "ui/widgets/ItemListView.h"
+
+namespace kestrix::ui {
+
+bool MainWindow::scanRunning() const {
+    return scanning_ || driver_.running();
+}
+
+void MainWindow::scanClick() {
+    runScan(!criteria_.appendResults, [this] { driver_.scanCommand(); });
+}
+
+// Enter in the scan combo logs the argument, and the Scan button logs it once more.
+void MainWindow::argumentEntered() {
+    if (scanRunning())
+        return;
+    log_.addLog("Scan=" + criteria_.scanArgument);
+    scanClick();
+}
+
+void MainWindow::customScan(int n) {
+    runScan(!criteria_.appendResults, [this, n] { driver_.customScanCommand(n); });
+}
+
+void MainWindow::dirAllClick() {
+    runScan(true, [this] { driver_.dirAllCommand(); });
+}
+
+void MainWindow::stopClick() {
+    driver_.stopCommand();
+}
+
+// F4 logs the argument and starts the scan without the Scan button's handler.
+void MainWindow::startScanKey() {
+    runScan(!criteria_.appendResults, [this] {
+        log_.addLog("Scan=" + criteria_.scanArgument);
+        driver_.startScan();
+    });
+}
+
+// Runs one scan command. Events run during the scan, so every way of starting another one is
+// shut until this one is over.
+void MainWindow::runScan(bool replacesList, const std::function<void()>& command) {
+    if (scanRunning())
+        return;
+    useAddress();
+    listPages_->setCurrentWidget(listBox1_);
+    if (replacesList) {
+        state_.maxListWidth = listBox1_->width();
+        listBox1_->setHorizontalExtent(0);
+    }
+    setScanRunning(true);
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showMessage(MessageKind::Error, e.what());
+    }
+    setScanRunning(false);
+    afterScan();
+    if (closeRequested_)
+        close();
+}
+
+void MainWindow::setScanRunning(bool running) {
+    scanning_ = running;
+    scanButtons_->setScanRunning(running);
+    scanAction_->setEnabled(!running);
+}
+
+void MainWindow::afterScan() {
+    criteriaPanel_->showHistory(state_.scanHistory, driver_.historyIndex(), criteria_.scanArgument);
+    applyListWidth();
+    focusAfterScan();
+}
+
+// The widest line sets the horizontal scroll extent when the list is narrower than it.
+void MainWindow::applyListWidth() {
+    state_.maxListWidth = std::max(state_.maxListWidth, itemModel_->widestLineWidth());
+    if (listBox1_->width() >= state_.maxListWidth)
+        return;
+    const int extent = state_.maxListWidth + 8;
+    listBox1_->setHorizontalExtent(extent);
+    if (log_.logAll()) {
+        log_.addLog("DisplaySelectedItems max.width set to: " + std::to_string(extent));
+    }
+}
+
+void MainWindow::focusAfterScan() {
+    if (state_.leftTab == LeftTab::Tree && criteriaPanel_->scanTabActive()) {
+        criteriaPanel_->scanCombo()->setFocus();
+    }
+    if (listPages_->currentWidget() == listBox1_)
+        listBox1_->setFocus();
+}
+
+}  // namespace kestrix::ui

@@ -1,0 +1,93 @@
+#include "ui/MessageBoxes.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace kestrix::ui {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information:
+            return QMessageBox::Information;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information:
+            return QStringLiteral("Information");
+        case MessageKind::Warning:
+            return QStringLiteral("Warning");
+        case MessageKind::Error:
+            return QStringLiteral("Error");
+        case MessageKind::Confirmation:
+            return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::YesNoCancelYesToAll:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer answerOf(int button, Buttons buttons) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::YesToAll:
+            return Answer::YesToAll;
+        default:
+            return closedAnswer(buttons);
+    }
+}
+
+}  // namespace
+
+Answer closedAnswer(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+        case Buttons::YesNoCancelYesToAll:
+            return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+Answer showMessageBox(QWidget* parent, MessageKind kind, const QString& text, Buttons buttons) {
+    QMessageBox box(iconOf(kind), titleOf(kind), text, buttonsOf(buttons), parent);
+    // A box asked during a busy run still needs the ordinary pointer to be answered.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int button = box.exec();
+    QGuiApplication::restoreOverrideCursor();
+    return answerOf(button, buttons);
+}
+
+}  // namespace kestrix::ui

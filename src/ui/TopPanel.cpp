@@ -1,0 +1,87 @@
+#include "ui/TopPanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kestrix::ui {
+
+namespace {
+
+// A flat button whose caption is also its hint; the icon stands in for the caption on screen.
+QToolButton* flatButton(const QString& caption, const QString& name, QStyle::StandardPixmap icon,
+                        QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TopPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addLayout(buildToolRow());
+    layout->addLayout(buildAddressRow());
+}
+
+QHBoxLayout* TopPanel::buildToolRow() {
+    auto* browse =
+        flatButton(QStringLiteral("Browse directories"), QStringLiteral("BrowseDirectoriesButton"),
+                   QStyle::SP_DirOpenIcon, this);
+    auto* exit = flatButton(QStringLiteral("Exit (Alt+F4)"), QStringLiteral("ExitButton"),
+                            QStyle::SP_DialogCloseButton, this);
+    connect(browse, &QToolButton::clicked, this, &TopPanel::browseClicked);
+    connect(exit, &QToolButton::clicked, this, &TopPanel::exitClicked);
+    auto* row = new QHBoxLayout;
+    row->addWidget(browse);
+    row->addStretch();
+    row->addWidget(exit);
+    return row;
+}
+
+QHBoxLayout* TopPanel::buildAddressRow() {
+    auto* label = new QLabel(QStringLiteral("Address"), this);
+    auto* clear = flatButton(QStringLiteral("Clear address bar"), QStringLiteral("SpeedButton35"),
+                             QStyle::SP_LineEditClearButton, this);
+    address_ = new QComboBox(this);
+    address_->setObjectName(QStringLiteral("ComboBox3"));
+    address_->setEditable(true);
+    address_->setInsertPolicy(QComboBox::NoInsert);
+    address_->setCompleter(nullptr);
+    address_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    label->setBuddy(address_);
+    connect(clear, &QToolButton::clicked, this, &TopPanel::clearAddress);
+    connect(address_, &QComboBox::editTextChanged, this, &TopPanel::addressEdited);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(clear);
+    row->addWidget(address_, 1);
+    return row;
+}
+
+QString TopPanel::address() const {
+    return address_->currentText();
+}
+
+void TopPanel::showAddress(const QString& address) {
+    const QSignalBlocker blocker(address_);
+    address_->setEditText(address);
+}
+
+void TopPanel::clearAddress() {
+    address_->clearEditText();
+    address_->setFocus();
+}
+
+}  // namespace kestrix::ui

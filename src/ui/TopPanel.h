@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QHBoxLayout;
+
+namespace kestrix::ui {
+
+// The top of the main window: the row of flat tool buttons, and below it the address bar
+// (ComboBox3) with its label and the "Clear address bar" button.
+class TopPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TopPanel(QWidget* parent = nullptr);
+
+    QComboBox* addressBar() const { return address_; }
+    QString address() const;
+    void showAddress(const QString& address);
+
+signals:
+    void browseClicked();
+    void exitClicked();
+    // The user changed the address text.
+    void addressEdited(const QString& text);
+
+private:
+    QHBoxLayout* buildToolRow();
+    QHBoxLayout* buildAddressRow();
+    void clearAddress();
+
+    QComboBox* address_ = nullptr;
+};
+
+}  // namespace kestrix::ui

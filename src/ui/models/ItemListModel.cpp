@@ -1,0 +1,99 @@
+#include "ui/models/ItemListModel.h"
+
+#include <QFontMetrics>
+#include <QSize>
+#include <algorithm>
+
+#include "ui/QtText.h"
+
+namespace kestrix::ui {
+
+ItemListModel::ItemListModel(ItemList& items, QObject* parent)
+    : QAbstractListModel(parent), items_(items), rows_(static_cast<int>(items.size())) {
+    items_.setObserver(this);
+}
+
+ItemListModel::~ItemListModel() {
+    items_.setObserver(nullptr);
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_ ||
+        static_cast<std::size_t>(index.row()) >= items_.size()) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return toQString(items_.line(static_cast<std::size_t>(index.row())));
+        case Qt::SizeHintRole:
+            if (rowHeight_ > 0)
+                return QSize(extent_, rowHeight_);
+            return {};
+        default:
+            return {};
+    }
+}
+
+void ItemListModel::setFont(const QFont& font) {
+    font_ = font;
+    widest_.reset();
+}
+
+void ItemListModel::setRowHeight(int pixels) {
+    if (rowHeight_ == pixels)
+        return;
+    rowHeight_ = pixels;
+    sizeHintChanged();
+}
+
+void ItemListModel::setHorizontalExtent(int pixels) {
+    if (extent_ == pixels)
+        return;
+    extent_ = pixels;
+    sizeHintChanged();
+}
+
+void ItemListModel::sizeHintChanged() {
+    // A layout change makes the view forget the item size it cached and ask again.
+    if (resetting_)
+        return;
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+int ItemListModel::widestLineWidth() const {
+    if (widest_)
+        return *widest_;
+    const QFontMetrics metrics(font_);
+    const std::size_t longest = items_.longestLineLength();
+    int widest = 0;
+    for (const std::string& line : items_.lines()) {
+        if (line.size() * 4 < longest * 3)
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(line)));
+    }
+    widest_ = widest;
+    return widest;
+}
+
+void ItemListModel::itemListAboutToChange() {
+    resetting_ = true;
+    beginResetModel();
+}
+
+void ItemListModel::itemListChanged() {
+    rows_ = static_cast<int>(items_.size());
+    widest_.reset();
+    endResetModel();
+    resetting_ = false;
+}
+
+void ItemListModel::itemSelectionChanged() {
+    emit listSelectionChanged();
+}
+
+}  // namespace kestrix::ui

@@ -1,0 +1,97 @@
+#include "UiTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace kestrix::ui::test {
+
+LocalDateTime fixedMoment() {
+    LocalDateTime t;
+    t.year = 2024;
+    t.month = 2;
+    t.day = 29;
+    t.hour = 13;
+    t.minute = 14;
+    t.second = 15;
+    t.millisecond = 16;
+    t.valid = true;
+    return t;
+}
+
+FixtureTree::FixtureTree() {
+    if (!dir_.isValid())
+        qFatal("no temporary directory");
+}
+
+std::string FixtureTree::root() const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/";
+}
+
+QString FixtureTree::path(const QString& relative) const {
+    return dir_.filePath(relative);
+}
+
+void FixtureTree::addFile(const QString& relative, qint64 size) {
+    QFile file(path(relative));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot create %s", qPrintable(relative));
+    file.write(QByteArray(size, 'x'));
+}
+
+void FixtureTree::addDir(const QString& relative) {
+    if (!QDir().mkpath(path(relative)))
+        qFatal("cannot create %s", qPrintable(relative));
+}
+
+WindowHarness::WindowHarness(const std::string& startDir)
+    : window_(std::make_unique<MainWindow>(fs_, clock_)) {
+    window_->setNextAnswers({});
+    window_->setSelectedDir(startDir);
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qFatal("main window not active");
+}
+
+void WindowHarness::click(const char* buttonName) {
+    QTest::mouseClick(find<QAbstractButton>(buttonName), Qt::LeftButton);
+}
+
+void WindowHarness::typeArgument(const QString& text) {
+    auto* combo = find<QComboBox>("ComboBox1");
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_Delete);
+    QTest::keyClicks(combo, text);
+}
+
+QStringList WindowHarness::itemLines() {
+    const QAbstractItemModel* model = find<QListView>("ListBox1")->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines << model->index(row, 0).data().toString();
+    }
+    return lines;
+}
+
+QString WindowHarness::statusText() {
+    return find<QStatusBar>("StatusBar1")->findChild<QLabel*>()->text();
+}
+
+QStringList WindowHarness::logMessages() {
+    const QAbstractItemModel* model = find<QListView>("ListBox2")->model();
+    QStringList messages;
+    const qsizetype stamp = qsizetype(std::string_view("yyyy-mm-dd hh:nn:ss.zzz ").size());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        messages << model->index(row, 0).data().toString().mid(stamp);
+    }
+    return messages;
+}
+
+qsizetype WindowHarness::logCount(const QString& message) {
+    return logMessages().count(message);
+}
+
+}  // namespace kestrix::ui::test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListView>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "core/base/DateTime.h"
+#include "platform/PosixFileSystem.h"
+#include "ui/MainWindow.h"
+
+namespace kestrix::ui::test {
+
+// A clock standing still at one moment, so that "today" and "now" are known.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(LocalDateTime now) : now_(now) {}
+    LocalDateTime now() const override { return now_; }
+
+private:
+    LocalDateTime now_;
+};
+
+LocalDateTime fixedMoment();
+
+// A real folder under the temporary directory, filled by the test.
+class FixtureTree {
+public:
+    FixtureTree();
+    // The folder's path with its trailing '/'.
+    std::string root() const;
+    QString path(const QString& relative) const;
+    void addFile(const QString& relative, qint64 size = 0);
+    void addDir(const QString& relative);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The main window over the real file system, shown offscreen, with its boxes answered by script.
+class WindowHarness {
+public:
+    explicit WindowHarness(const std::string& startDir);
+
+    MainWindow& window() { return *window_; }
+    PosixFileSystem& fileSystem() { return fs_; }
+
+    template <typename T>
+    T* find(const char* objectName) {
+        T* widget = window_->findChild<T*>(QString::fromLatin1(objectName));
+        if (widget == nullptr)
+            qFatal("no control named %s", objectName);
+        return widget;
+    }
+
+    void click(const char* buttonName);
+    // Replaces the scan argument as the user would type it.
+    void typeArgument(const QString& text);
+    QStringList itemLines();
+    QString statusText();
+    // The log lines without their time stamps.
+    QStringList logMessages();
+    // The log messages equal to `message`.
+    qsizetype logCount(const QString& message);
+
+private:
+    FixedClock clock_{fixedMoment()};
+    PosixFileSystem fs_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace kestrix::ui::test

@@ -1,0 +1,16 @@
+// Runs every UI test class in one process; QApplication is shared by all of them.
+#include <QApplication>
+
+namespace kestrix::ui::test {
+int runCriteriaPanelTests(int argc, char** argv);
+int runScanCommandsTests(int argc, char** argv);
+}  // namespace kestrix::ui::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    using namespace kestrix::ui::test;
+    int failures = 0;
+    failures += runCriteriaPanelTests(argc, argv);
+    failures += runScanCommandsTests(argc, argv);
+    return failures == 0 ? 0 : 1;
+}

@@ -13,6 +13,10 @@ namespace kestrix::cli {
 
 namespace {
 
+// Hits before the item-limit question when no --limit is given: more than any tree holds, and
+// small enough that adding the lines already listed cannot overflow.
+constexpr std::int64_t NoItemLimit = std::int64_t{1} << 62;
+
 // An empty text means the value was accepted; anything else is the reason it was not.
 using Problem = std::string;
 using Apply = Problem (*)(Invocation&, std::string_view value);
@@ -332,6 +336,8 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     std::vector<std::string> dirs;
     bool sawCommand = false;
     bool optionsEnded = false;
+    // Nobody answers the item-limit question in a shell: without --limit every hit is listed.
+    out.state.itemLimit = NoItemLimit;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

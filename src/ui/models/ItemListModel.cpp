@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QSize>
 #include <algorithm>
+#include <vector>
 
 #include "ui/QtText.h"
 
@@ -68,13 +69,25 @@ void ItemListModel::sizeHintChanged() {
 int ItemListModel::widestLineWidth() const {
     if (widest_)
         return *widest_;
-    const QFontMetrics metrics(font_);
+    // In a proportional font the widest line is among the longest ones: measure at most a few
+    // hundred of those, whatever the size of the list.
+    constexpr std::size_t MaxMeasured = 256;
     const std::size_t longest = items_.longestLineLength();
-    int widest = 0;
+    std::vector<const std::string*> candidates;
     for (const std::string& line : items_.lines()) {
-        if (line.size() * 4 < longest * 3)
-            continue;
-        widest = std::max(widest, metrics.horizontalAdvance(toQString(line)));
+        if (line.size() * 4 >= longest * 3)
+            candidates.push_back(&line);
+    }
+    if (candidates.size() > MaxMeasured) {
+        std::nth_element(
+            candidates.begin(), candidates.begin() + MaxMeasured, candidates.end(),
+            [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+        candidates.resize(MaxMeasured);
+    }
+    const QFontMetrics metrics(font_);
+    int widest = 0;
+    for (const std::string* line : candidates) {
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(*line)));
     }
     widest_ = widest;
     return widest;

@@ -12,6 +12,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "ui/widgets/FlatButton.h"
+
 namespace kestrix::ui {
 
 CriteriaPanel::CriteriaPanel(const Clock& clock, QWidget* parent)
@@ -56,6 +58,16 @@ QWidget* CriteriaPanel::buildScanPage() {
     scanCombo_->installEventFilter(this);
     scanCombo_->lineEdit()->installEventFilter(this);
     connect(scanCombo_, &QComboBox::editTextChanged, this, &CriteriaPanel::controlChanged);
+    auto* clearArgument =
+        flatButton(QStringLiteral("Clear scan argument"), QStringLiteral("SpeedButton36"),
+                   QStyle::SP_LineEditClearButton, page);
+    connect(clearArgument, &QToolButton::clicked, this, [this] {
+        scanCombo_->clearEditText();
+        scanCombo_->setFocus();
+    });
+    auto* argumentRow = new QHBoxLayout;
+    argumentRow->addWidget(clearArgument);
+    argumentRow->addWidget(scanCombo_, 1);
 
     combine_ = new QButtonGroup(page);
     const std::array<std::pair<const char*, const char*>, 3> radios{{
@@ -95,7 +107,7 @@ QWidget* CriteriaPanel::buildScanPage() {
     row->addLayout(options, 1);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(scanCombo_);
+    layout->addLayout(argumentRow);
     layout->addLayout(row);
     layout->addStretch();
     return page;

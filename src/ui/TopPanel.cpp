@@ -9,23 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/FlatButton.h"
+
 namespace kestrix::ui {
-
-namespace {
-
-// A flat button whose caption is also its hint; the icon stands in for the caption on screen.
-QToolButton* flatButton(const QString& caption, const QString& name, QStyle::StandardPixmap icon,
-                        QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(caption);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAutoRaise(true);
-    return button;
-}
-
-}  // namespace
 
 TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TopPanel"));

@@ -268,6 +268,12 @@ void ScanCommandsTest::theAddressBarHoldsTheStartDirectory() {
     // An empty address bar leaves the start directory as it was.
     harness.click("SpeedButton21");
     QCOMPARE(harness.itemLines().size(), 2);
+
+    harness.click("SpeedButton36");
+    auto* argument = harness.find<QComboBox>("ComboBox1");
+    QCOMPARE(argument->currentText(), QString());
+    QVERIFY(argument->hasFocus());
+    QCOMPARE(harness.window().criteria().scanArgument, std::string());
 }
 
 void ScanCommandsTest::clickingLinesShowsNameAndAttributesOrCount() {

@@ -29,24 +29,9 @@ const Order& fieldOrder(Layout layout) {
     }
 }
 
-std::string& fieldOf(ItemFields& f, Field which) {
-    switch (which) {
-        case AttrF:
-            return f.attr;
-        case VolumeF:
-            return f.volume;
-        case PathF:
-            return f.path;
-        case FileF:
-            return f.file;
-        case SizeF:
-            return f.size;
-        default:
-            return f.date;
-    }
-}
-
-std::string_view fieldOf(const ItemFieldViews& f, Field which) {
+// One field of an ItemFields or ItemFieldViews record.
+template <typename Fields>
+auto& fieldOf(Fields& f, Field which) {
     switch (which) {
         case AttrF:
             return f.attr;

@@ -251,7 +251,8 @@ std::optional<VolumeInfo> PosixFileSystem::volumeInfo(const std::string& root) {
 }
 
 std::vector<std::string> PosixFileSystem::mountedVolumes() {
-    std::vector<std::string> volumes;
+    // The root is always a volume, also where the mount table does not show it (in a chroot).
+    std::vector<std::string> volumes{"/"};
     for (const Mount& mount : readMounts()) {
         if (!isUserVolume(mount))
             continue;

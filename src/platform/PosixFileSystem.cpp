@@ -15,6 +15,7 @@
 
 #include "core/base/Text.h"
 #include "platform/Mounts.h"
+#include "platform/PosixWritableFile.h"
 
 namespace kestrix {
 
@@ -262,6 +263,56 @@ std::vector<std::string> PosixFileSystem::mountedVolumes() {
     }
     std::sort(volumes.begin(), volumes.end());
     return volumes;
+}
+
+}  // namespace kestrix
+
+namespace kestrix {
+
+std::unique_ptr<WritableFile> PosixFileSystem::openForWriting(const std::string& path,
+                                                              WriteMode mode,
+                                                              TextEncoding encoding,
+                                                              std::string& error) {
+    return openPosixFile(path, mode, encoding, error);
+}
+
+bool PosixFileSystem::exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool PosixFileSystem::readWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool PosixFileSystem::renameReplacing(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::createDirectories(const std::string& path) {
+    std::string partial;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || (path[i] == '/' && i > 0)) {
+            partial = path.substr(0, i);
+            if (::mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        }
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace kestrix

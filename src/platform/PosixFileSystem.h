@@ -19,6 +19,13 @@ public:
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                              bool withStoredAttributes) override;
     void endWalk() override;
+    std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
+                                                 TextEncoding encoding,
+                                                 std::string& error) override;
+    bool exists(const std::string& path) override;
+    bool readWholeFile(const std::string& path, std::string& bytes) override;
+    bool renameReplacing(const std::string& from, const std::string& to) override;
+    bool createDirectories(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;

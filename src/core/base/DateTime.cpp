@@ -76,6 +76,20 @@ std::string formatLogStamp(const LocalDateTime& t) {
     return buf;
 }
 
+std::string formatLocaleDateTime(const LocalDateTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_isdst = -1;
+    char buf[128];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%x %X", &tm);
+    return std::string(buf, n);
+}
+
 std::string formatElapsed(std::int64_t milliseconds) {
     if (milliseconds < 0)
         milliseconds = 0;

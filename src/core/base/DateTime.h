@@ -37,6 +37,8 @@ std::string formatEntryDate(const LocalDateTime& t);
 std::string formatDate(const LocalDateTime& t);
 // "yyyy-mm-dd hh:nn:ss.zzz"
 std::string formatLogStamp(const LocalDateTime& t);
+// The locale's short date and long time ("%x %X"), for headers of written files.
+std::string formatLocaleDateTime(const LocalDateTime& t);
 // "hh:mm:ss.zzz" of a duration in milliseconds.
 std::string formatElapsed(std::int64_t milliseconds);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Attributes.h"
@@ -28,6 +30,22 @@ struct DirEntry {
 
 enum class ListStatus { Ok, NotFound, AccessDenied, Failed };
 
+// How a file is opened for writing.
+enum class WriteMode { Create, Truncate, Append };
+
+// How text is stored: UTF-8 as given, or the locale's character set (characters it cannot hold
+// become '?').
+enum class TextEncoding { Utf8, Locale };
+
+// A file open for writing. Every call reports success; nothing is retried.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    // Writes `text` (UTF-8, or bytes of names as they are) in the file's encoding.
+    virtual bool write(std::string_view text) = 0;
+    virtual bool close() = 0;
+};
+
 struct VolumeInfo {
     std::string label;  // empty when the file system has none
     std::uint64_t totalBytes = 0;
@@ -47,6 +65,17 @@ public:
     // Listings may keep the folders of the current walk open, so that a deep tree is walked
     // relative to its parents rather than by ever longer paths; this lets them go.
     virtual void endWalk() {}
+    // Opens a file for writing; nothing when it cannot be opened (errno-style reason in `error`).
+    virtual std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
+                                                         TextEncoding encoding,
+                                                         std::string& error) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    // The whole content of a file; false when it cannot be read.
+    virtual bool readWholeFile(const std::string& path, std::string& bytes) = 0;
+    // Renames `from` to `to`, replacing `to` in one step (for writing a file whole: write a
+    // temporary file beside it, then rename).
+    virtual bool renameReplacing(const std::string& from, const std::string& to) = 0;
+    virtual bool createDirectories(const std::string& path) = 0;
     // The attribute bits of one path, read live; nothing when it cannot be read.
     virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
     // The mount point holding `path`, with a trailing '/'.

@@ -1,6 +1,7 @@
 #include "core/base/Text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace kestrix {
@@ -159,6 +160,30 @@ std::string withThousands(unsigned long long value) {
         out.append(digits, i, 3);
     }
     return out;
+}
+
+std::string formatNumber(double value, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value < 0 ? -value : value);
+    const std::string digits = buf;
+    const auto point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    std::string out = value < 0 ? "-" : "";
+    const std::size_t first = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
+    out.append(whole, 0, first);
+    for (std::size_t i = first; i < whole.size(); i += 3) {
+        out.push_back(',');
+        out.append(whole, i, 3);
+    }
+    if (point != std::string::npos) out.append(digits, point, std::string::npos);
+    return out;
+}
+
+bool isValidFileName(std::string_view text) {
+    if (text.empty()) return true;
+    const auto last = static_cast<unsigned char>(text.back());
+    if (last < 32) return false;
+    return std::string_view("\"*/:<>?\\|").find(static_cast<char>(last)) == std::string_view::npos;
 }
 
 }  // namespace kestrix

@@ -33,5 +33,11 @@ bool isValidUtf8(std::string_view bytes);
 
 // Whole number with thousands separators (",").
 std::string withThousands(unsigned long long value);
+// A number with thousands separators and `decimals` decimals ("1,234.500").
+std::string formatNumber(double value, int decimals);
+
+// True when the text is empty or its last character is neither a control character nor one of
+// " * / : < > ? \ |. Only the last character is looked at: callers pass whole paths too.
+bool isValidFileName(std::string_view text);
 
 }  // namespace kestrix

@@ -5,9 +5,11 @@
 namespace kestrix {
 
 // Answers a question can get; the buttons offered decide which are possible.
-enum class Answer { Ok, Yes, No, Cancel, YesToAll };
+enum class Answer { Ok, Yes, No, Cancel, YesToAll, Replace, Append };
 
-enum class Buttons { Ok, YesNo, YesNoCancel, YesNoCancelYesToAll };
+// ReplaceAppendCancel is the "Saving file" question about an existing file; its text is the
+// file's name.
+enum class Buttons { Ok, YesNo, YesNoCancel, YesNoCancelYesToAll, ReplaceAppendCancel };
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
 

@@ -1,5 +1,7 @@
 #include "core/log/ActivityLog.h"
 
+#include <algorithm>
+
 namespace kestrix {
 
 void ActivityLog::addLog(std::string_view message) {

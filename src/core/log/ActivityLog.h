@@ -18,7 +18,10 @@ public:
     void addLog(std::string_view message);
 
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear();
+    // Empties the log and leaves the one line `notice`, without a time stamp.
+    void clear(std::string_view notice);
+    // Removes the lines at `indexes` (any order).
+    void removeLines(std::vector<std::size_t> indexes);
 
     // "Log all commands": per-item and detail lines. Checking it also checks "Log Stopwatch".
     bool logAll() const { return logAll_; }
@@ -27,7 +30,7 @@ public:
     bool logStopwatch() const { return logStopwatch_; }
     void setLogStopwatch(bool on) { logStopwatch_ = on; }
 
-    // Told after a line was appended (its index) and after the log was cleared (-1).
+    // Told after a line was appended (its index) and after lines were removed (-1).
     std::function<void(long long)> onChange;
 
 private:

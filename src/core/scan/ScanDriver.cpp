@@ -76,6 +76,25 @@ void ScanDriver::stopCommand() {
     state_.cancelStopEsc = true;
 }
 
+void ScanDriver::setOutputFile(OutputFile* output, ChooseOutputFile choose,
+                               std::string windowCaption) {
+    output_ = output;
+    chooseOutput_ = std::move(choose);
+    windowCaption_ = std::move(windowCaption);
+}
+
+void ScanDriver::scanToFileCommand() {
+    if (running_) return;
+    // Started with the scan-to-file switch, the mode stays on for every scan.
+    const bool always = state_.scanToFile;
+    state_.scanToFile = true;
+    ui_.setStatus(state_.copyright);
+    items_.clear();
+    resetStatistics();
+    displaySelectedItems();
+    state_.scanToFile = always;
+}
+
 void ScanDriver::statusAndLog(const std::string& text) {
     ui_.setStatus(text);
     log_.addLog(text);
@@ -116,6 +135,18 @@ void ScanDriver::startScan() {
 }
 
 void ScanDriver::displaySelectedItems() {
+    if (state_.scanToFile) {
+        const OutputOpen opened = output_ ? output_->init(chooseOutput_, windowCaption_)
+                                          : OutputOpen::Cancelled;
+        ui_.setStatus(state_.copyright);
+        items_.clear();
+        if (opened == OutputOpen::Cancelled) {
+            items_.add("Scan cancelled");
+            log_.addLog("Scan=cancelled");
+            return;
+        }
+        statusAndLog("Scan_to_file=Yes");
+    }
     state_.cancelStopEsc = false;
     counters_ = {};
     state_.fileCount = 0;
@@ -158,6 +189,10 @@ void ScanDriver::displaySelectedItems() {
             if (log_.logStopwatch())
                 log_.addLog(closingLine_);
         }
+    }
+    if (state_.scanToFile && output_ && output_->isOpen()) {
+        output_->close(items_);
+        statusAndLog("Saved_Items=" + std::to_string(state_.fileCount));
     }
     if (!error.empty()) {
         ui_.showMessage(MessageKind::Error, error);
@@ -340,12 +375,18 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
 
     const std::string sizeText = layoutSizeText(size, layout);
     const std::string dateText = formatEntryDate(toLocal(stat.modified));
-    entryBuffer_.clear();
-    appendItemEntry(entryBuffer_,
-                    {directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
-                     directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
-                    layout);
-    state_.lineNumber = static_cast<std::int64_t>(items_.add(entryBuffer_));
+    if (state_.scanToFile && output_ && output_->isOpen()) {
+        output_->write({directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
+                        directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+                       criteria_.scanArgument);
+    } else {
+        entryBuffer_.clear();
+        appendItemEntry(entryBuffer_,
+                        {directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
+                         directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+                        layout);
+        state_.lineNumber = static_cast<std::int64_t>(items_.add(entryBuffer_));
+    }
 
     if (state_.fileCount >= state_.maxItems) {
         const Answer answer =

@@ -11,6 +11,7 @@
 #include "core/log/ActivityLog.h"
 #include "core/scan/EntryMatcher.h"
 #include "core/scan/ItemList.h"
+#include "core/scan/OutputFile.h"
 #include "core/scan/ScanCriteria.h"
 
 namespace kestrix {
@@ -38,6 +39,12 @@ public:
     void customScanCommand(int n);
     // Stop and Esc.
     void stopCommand();
+    // "Scan to File": the hits of one scan go to the output file instead of the list.
+    void scanToFileCommand();
+
+    // Where scans to a file write: the writer, the "Save as..." dialog and the window caption
+    // for the header. Every scan writes there while SessionState::scanToFile is on.
+    void setOutputFile(OutputFile* output, ChooseOutputFile choose, std::string windowCaption);
 
     // Prepares the list and runs the scan (StartScan).
     void startScan();
@@ -87,6 +94,9 @@ private:
     int historyIndex_ = -1;
     bool running_ = false;
     std::string entryBuffer_;
+    OutputFile* output_ = nullptr;
+    ChooseOutputFile chooseOutput_;
+    std::string windowCaption_;
 };
 
 }  // namespace kestrix

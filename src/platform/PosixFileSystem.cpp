@@ -270,8 +270,7 @@ std::vector<std::string> PosixFileSystem::mountedVolumes() {
 namespace kestrix {
 
 std::unique_ptr<WritableFile> PosixFileSystem::openForWriting(const std::string& path,
-                                                              WriteMode mode,
-                                                              TextEncoding encoding,
+                                                              WriteMode mode, TextEncoding encoding,
                                                               std::string& error) {
     return openPosixFile(path, mode, encoding, error);
 }
@@ -284,11 +283,13 @@ bool PosixFileSystem::exists(const std::string& path) {
 bool PosixFileSystem::readWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     char buffer[65536];
     ssize_t n;
     while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             ::close(fd);
             return false;
@@ -308,7 +309,8 @@ bool PosixFileSystem::createDirectories(const std::string& path) {
     for (std::size_t i = 0; i <= path.size(); ++i) {
         if (i == path.size() || (path[i] == '/' && i > 0)) {
             partial = path.substr(0, i);
-            if (::mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return false;
+            if (::mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST)
+                return false;
         }
     }
     struct stat st {};

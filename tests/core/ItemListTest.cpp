@@ -73,7 +73,7 @@ TEST(ItemStatisticsTest, CalcStatsOverEveryLine) {
     list.add(". |  | /d/ | dir | 0 | 2022-01-01 00:00");
     list.add(": |  | /d/ | big | 4096 | 0000-00-00 00:00");
     ItemStatistics stats;
-    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    calcStats(list, Layout::SortPath, "2026-12-12", stats);
     EXPECT_EQ(stats.totalFiles, 4);
     EXPECT_DOUBLE_EQ(stats.totalSize, 6.0);
     EXPECT_DOUBLE_EQ(stats.smallestSize, 0.0);
@@ -88,7 +88,7 @@ TEST(ItemStatisticsTest, CalcStatsOverEveryLine) {
 TEST(ItemStatisticsTest, EmptyListAndTiesAndNotices) {
     ItemList list;
     ItemStatistics stats;
-    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    calcStats(list, Layout::SortPath, "2026-12-12", stats);
     EXPECT_EQ(stats.totalFiles, 0);
     EXPECT_DOUBLE_EQ(stats.smallestSize, 999999999999999.0);
     EXPECT_DOUBLE_EQ(stats.largestSize, -1.0);
@@ -98,12 +98,15 @@ TEST(ItemStatisticsTest, EmptyListAndTiesAndNotices) {
     // Lines dated today never become the oldest; the first of two equal sizes is kept.
     list.add(": |  | /d/ | first | 10 | 2026-12-12 08:00");
     list.add(": |  | /d/ | second | 10 | 2026-12-12 09:00");
-    ASSERT_TRUE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    calcStats(list, Layout::SortPath, "2026-12-12", stats);
     EXPECT_EQ(stats.smallestName, "/d/first");
     EXPECT_EQ(stats.oldestName, "");
 
+    // Lines that are no entries count for nothing, wherever they stand.
     list.add("Scan cancelled");
-    EXPECT_FALSE(calcStats(list, Layout::SortPath, "2026-12-12", stats));
+    list.add(":[--moved--]");
+    calcStats(list, Layout::SortPath, "2026-12-12", stats);
+    EXPECT_EQ(stats.totalFiles, 2);
 }
 
 }  // namespace

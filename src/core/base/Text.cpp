@@ -175,14 +175,17 @@ std::string formatNumber(double value, int decimals) {
         out.push_back(',');
         out.append(whole, i, 3);
     }
-    if (point != std::string::npos) out.append(digits, point, std::string::npos);
+    if (point != std::string::npos)
+        out.append(digits, point, std::string::npos);
     return out;
 }
 
 bool isValidFileName(std::string_view text) {
-    if (text.empty()) return true;
+    if (text.empty())
+        return true;
     const auto last = static_cast<unsigned char>(text.back());
-    if (last < 32) return false;
+    if (last < 32)
+        return false;
     return std::string_view("\"*/:<>?\\|").find(static_cast<char>(last)) == std::string_view::npos;
 }
 

@@ -22,7 +22,7 @@ enum class LeftTab { Tree, List, Skip };
 
 // A font as the settings file keeps it.
 struct FontSpec {
-    std::string name;  // face name; empty: the window's own font
+    std::string name;   // face name; empty: the window's own font
     int pointSize = 0;  // 0: the window's own size
     bool bold = false;
     bool italic = false;
@@ -33,20 +33,20 @@ struct FontSpec {
 // subsystem. Folder fields end in '/'. Start values are those before the settings file is read.
 struct SessionState {
     // --- Running scan and list figures
-    bool initInProgress = true;     // from the first step of start-up until the start folder is set
-    std::int64_t fileCount = 0;     // hits of the running scan or entries of a list pass
-    std::int64_t maxItems = 500000; // hit count at which the item-limit question comes
-    std::int64_t lineNumber = 0;    // index of the line added last
-    int replaceFile = 0;            // answer to the last overwrite question for a list file
+    bool initInProgress = true;  // from the first step of start-up until the start folder is set
+    std::int64_t fileCount = 0;  // hits of the running scan or entries of a list pass
+    std::int64_t maxItems = 500000;  // hit count at which the item-limit question comes
+    std::int64_t lineNumber = 0;     // index of the line added last
+    int replaceFile = 0;             // answer to the last overwrite question for a list file
 
     // --- Options
     std::int64_t itemLimit = 500000;  // hits after which the user is asked whether to go on
     int stopIntvl = 100;              // entries between two looks at pending events; at least 1
 
     // --- Output file and printing ("Save as..." dialog)
-    std::string header1;       // "- File saved on: ..." / "- Log written: ...", built when written
-    std::string header2 = "- ";  // user header line
-    std::string mruDir{ThisPC};  // remembered folder, restored at start-up when saveDir
+    std::string header1;  // "- File saved on: ..." / "- Log written: ...", built when written
+    std::string header2 = "- ";    // user header line
+    std::string mruDir{ThisPC};    // remembered folder, restored at start-up when saveDir
     std::string outputSep = "\t";  // field delimiter of the output file
     bool saveCSV = false;
     bool quotes = false;
@@ -55,23 +55,23 @@ struct SessionState {
     bool statistics = true;
 
     // --- Files and folders (set at start-up)
-    std::string logName;       // log file
-    std::string incListName;   // include list file
-    std::string excListname;   // skip list file
-    std::string fileListName;  // file list file
-    std::string saveName;      // default output file
-    std::string iniName;       // settings file
-    std::string helpName;      // help topics
-    std::string targetDir;     // "Target folder: "
-    std::string startupDir;    // "Startup folder:" ("This PC" stands for the computer level)
-    std::string openWithDir;   // folder the "Open with..." chooser starts in
+    std::string logName;          // log file
+    std::string incListName;      // include list file
+    std::string excListname;      // skip list file
+    std::string fileListName;     // file list file
+    std::string saveName;         // default output file
+    std::string iniName;          // settings file
+    std::string helpName;         // help topics
+    std::string targetDir;        // "Target folder: "
+    std::string startupDir;       // "Startup folder:" ("This PC" stands for the computer level)
+    std::string openWithDir;      // folder the "Open with..." chooser starts in
     std::string kestrixApplData;  // the program's data folder
-    std::string applData;      // base of the per-user data folder
-    std::string progFiles;     // the programs folder
-    std::string myDocs;        // the documents folder
+    std::string applData;         // base of the per-user data folder
+    std::string progFiles;        // the programs folder
+    std::string myDocs;           // the documents folder
     std::string programStartDir;  // the program's folder
-    std::string startUpParm;   // program file name and every argument, each after one blank
-    std::string startUpProg;   // program base name, lower case
+    std::string startUpParm;      // program file name and every argument, each after one blank
+    std::string startUpProg;      // program base name, lower case
 
     // --- Item-list statistics
     ItemStatistics stats;
@@ -152,13 +152,13 @@ struct SessionState {
     };
 
     // --- Where a scan starts and what it is scanning
-    std::string selectedDir{ThisPC};  // a folder path or "This PC"
+    std::string selectedDir{ThisPC};                     // a folder path or "This PC"
     std::string selectedDrv, selName, selSize, selFree;  // volume root, label, size, free space
     LeftTab leftTab = LeftTab::Tree;
     std::vector<CheckedLine> includeList;
     std::vector<CheckedLine> skipList;
     std::vector<std::string> scanHistory;  // the scan box's drop-down list
-    bool scanAborted = false;  // the user declined to go on past the item limit
+    bool scanAborted = false;              // the user declined to go on past the item limit
 };
 
 }  // namespace kestrix

@@ -13,8 +13,25 @@ void ActivityLog::addLog(std::string_view message) {
         onChange(static_cast<long long>(lines_.size() - 1));
 }
 
-void ActivityLog::clear() {
-    lines_.clear();
+void ActivityLog::clear(std::string_view notice) {
+    lines_.assign(1, std::string(notice));
+    if (onChange)
+        onChange(-1);
+}
+
+void ActivityLog::removeLines(std::vector<std::size_t> indexes) {
+    std::sort(indexes.begin(), indexes.end());
+    std::size_t kept = 0, next = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        while (next < indexes.size() && indexes[next] < i)
+            ++next;
+        if (next < indexes.size() && indexes[next] == i)
+            continue;
+        if (kept != i)
+            lines_[kept] = std::move(lines_[i]);
+        ++kept;
+    }
+    lines_.resize(kept);
     if (onChange)
         onChange(-1);
 }

@@ -199,6 +199,19 @@ void ItemList::selectAll(bool selected) {
         observer_->itemSelectionChanged();
 }
 
+void ItemList::setSelection(const std::vector<std::size_t>& indexes) {
+    std::fill(selected_.begin(), selected_.end(), 0);
+    selectedCount_ = 0;
+    for (std::size_t index : indexes) {
+        if (index < selected_.size() && !selected_[index]) {
+            selected_[index] = 1;
+            ++selectedCount_;
+        }
+    }
+    if (observer_ && suspended_ == 0)
+        observer_->itemSelectionChanged();
+}
+
 void ItemList::recomputeLongest() {
     longest_ = 0;
     for (const std::string& line : lines_)

@@ -53,6 +53,8 @@ public:
     bool isSelected(std::size_t index) const { return selected_[index] != 0; }
     void setSelected(std::size_t index, bool selected);
     void selectAll(bool selected);
+    // Selects exactly the lines at `indexes`, telling the observer once.
+    void setSelection(const std::vector<std::size_t>& indexes);
     std::size_t selectedCount() const { return selectedCount_; }
     std::ptrdiff_t focused() const { return focused_; }
     void setFocused(std::ptrdiff_t index) { focused_ = index; }

@@ -11,7 +11,7 @@ void ItemStatistics::reset(const std::string& today) {
     oldestDate = today;
 }
 
-bool calcStats(const ItemList& list, Layout layout, const std::string& today,
+void calcStats(const ItemList& list, Layout layout, const std::string& today,
                ItemStatistics& stats) {
     stats.reset(today);
     for (const std::string& line : list.lines()) {
@@ -20,7 +20,7 @@ bool calcStats(const ItemList& list, Layout layout, const std::string& today,
         const char* end = f.size.data() + f.size.size();
         const auto [ptr, ec] = std::from_chars(f.size.data(), end, bytes);
         if (f.size.empty() || ec != std::errc{} || ptr != end)
-            return false;
+            continue;
         const double kilobytes = static_cast<double>(bytes) / 1024.0;
         stats.totalFiles += 1;
         stats.totalSize += kilobytes;
@@ -41,7 +41,6 @@ bool calcStats(const ItemList& list, Layout layout, const std::string& today,
             stats.youngestName = f.path + f.file;
         }
     }
-    return true;
 }
 
 }  // namespace kestrix

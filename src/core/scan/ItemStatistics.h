@@ -25,9 +25,9 @@ struct ItemStatistics {
     void reset(const std::string& today);
 };
 
-// Recomputes `stats` over every line (CalcStats). Returns false at the first line whose size
-// field is not a whole number (a notice line); the figures reached so far stand.
-bool calcStats(const ItemList& list, Layout layout, const std::string& today,
+// Recomputes `stats` over every line (CalcStats). Lines that are not entries (a notice, the
+// moved-entry marker: their size is no whole number) are left out.
+void calcStats(const ItemList& list, Layout layout, const std::string& today,
                ItemStatistics& stats);
 
 }  // namespace kestrix

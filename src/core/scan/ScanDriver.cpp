@@ -84,7 +84,8 @@ void ScanDriver::setOutputFile(OutputFile* output, ChooseOutputFile choose,
 }
 
 void ScanDriver::scanToFileCommand() {
-    if (running_) return;
+    if (running_)
+        return;
     // Started with the scan-to-file switch, the mode stays on for every scan.
     const bool always = state_.scanToFile;
     state_.scanToFile = true;
@@ -136,8 +137,8 @@ void ScanDriver::startScan() {
 
 void ScanDriver::displaySelectedItems() {
     if (state_.scanToFile) {
-        const OutputOpen opened = output_ ? output_->init(chooseOutput_, windowCaption_)
-                                          : OutputOpen::Cancelled;
+        const OutputOpen opened =
+            output_ ? output_->init(chooseOutput_, windowCaption_) : OutputOpen::Cancelled;
         ui_.setStatus(state_.copyright);
         items_.clear();
         if (opened == OutputOpen::Cancelled) {

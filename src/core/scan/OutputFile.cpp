@@ -1,0 +1,239 @@
+#include "core/scan/OutputFile.h"
+
+#include "core/base/Text.h"
+#include "core/scan/ItemStatistics.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+bool isDigits(std::string_view s) {
+    if (s.empty())
+        return false;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isItemEntry(std::string_view line, Layout layout) {
+    if (line.find(FieldSeparator) == std::string_view::npos)
+        return false;
+    const ItemFields f = getItemListFields(line, layout);
+    return (f.attr == "." || f.attr == ":") && isDigits(f.size);
+}
+
+OutputFile::OutputFile(SessionState& state, ActivityLog& log, FileSystem& fs, UserInterface& ui,
+                       const Clock& clock)
+    : state_(state), log_(log), fs_(fs), ui_(ui), clock_(clock) {}
+
+OutputFile::~OutputFile() {
+    if (file_)
+        file_->close();
+}
+
+OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& windowCaption) {
+    if (file_) {
+        file_->close();
+        file_.reset();
+    }
+    if (!choose || !choose())
+        return OutputOpen::Cancelled;
+    fileName_ = state_.saveName;
+    sep_ = state_.quotes ? "\"" + state_.outputSep + "\"" : " " + state_.outputSep + " ";
+
+    OutputOpen opened = OutputOpen::Created;
+    WriteMode mode = WriteMode::Create;
+    if (fs_.exists(fileName_)) {
+        Answer answer;
+        if (state_.outFilePrompt) {
+            answer = ui_.ask(MessageKind::Confirmation, fileName_, Buttons::ReplaceAppendCancel);
+        } else {
+            answer = state_.outFileReplace ? Answer::Replace : Answer::Append;
+        }
+        if (answer == Answer::Replace) {
+            mode = WriteMode::Truncate;
+        } else if (answer == Answer::Append) {
+            mode = WriteMode::Append;
+            opened = OutputOpen::Appended;
+        } else {
+            return OutputOpen::Cancelled;
+        }
+    }
+    std::string error;
+    file_ = fs_.openForWriting(fileName_, mode, TextEncoding::Utf8, error);
+    if (!file_) {
+        ui_.showMessage(MessageKind::Warning, "Cannot open: " + fileName_);
+        return OutputOpen::Cancelled;
+    }
+
+    log_.addLog("Save " + fileName_);
+    if (state_.headers) {
+        state_.header1 = "- File saved on: " + formatLocaleDateTime(clock_.now());
+        writeLine(";  ");
+        writeLine(";  - " + windowCaption + " -- " + state_.copyright);
+        writeLine(";  " + state_.header1);
+        writeLine(";  " + state_.header2);
+        writeLine(";  ");
+    }
+    ui_.setStatus("Writing to " + std::string(lastComponent(fileName_)));
+    if (state_.titles)
+        writeLine(titleLine());
+    return opened;
+}
+
+std::string OutputFile::field(std::string_view text) const {
+    // Quoted fields double their quotes, so that the file stays valid CSV for every reader.
+    if (!state_.quotes)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '"')
+            out.push_back('"');
+    }
+    return out;
+}
+
+std::string OutputFile::dataLine(const ItemFieldViews& fields,
+                                 std::string_view scanArgument) const {
+    std::string line;
+    const auto add = [&](std::string_view text) {
+        line += sep_;
+        line += field(text);
+    };
+    if (state_.listScan)
+        add(scanArgument);
+    if (state_.listAttr)
+        add(fields.attr);
+    if (state_.listVolume && !fields.volume.empty())
+        add(fields.volume);
+    if (state_.listPath) {
+        add(fields.path);
+        if (!state_.gluePath)
+            line += sep_;
+    }
+    if (state_.listFile) {
+        if (!state_.listPath)
+            line += sep_;
+        line += field(fields.file);
+    }
+    if (state_.listSize)
+        add(fields.size);
+    if (state_.listDate)
+        add(fields.date);
+    if (startsWith(line, sep_))
+        line.erase(0, sep_.size());
+    if (state_.quotes)
+        line = "\"" + line + "\"";
+    return line;
+}
+
+std::string OutputFile::titleLine() const {
+    std::string line;
+    const auto add = [&](std::string_view title) {
+        line += sep_;
+        line += title;
+    };
+    if (state_.listScan)
+        add("String");
+    if (state_.listAttr)
+        add("Attr");
+    if (state_.listVolume)
+        add("Volume");
+    if (state_.listPath) {
+        add("Path");
+        line += state_.gluePath ? std::string(1, PathSeparator) : sep_;
+    }
+    if (state_.listFile) {
+        if (!state_.listPath)
+            line += sep_;
+        line += "Filename";
+    }
+    if (state_.listSize)
+        add("Size");
+    if (state_.listDate)
+        add("Date");
+    if (startsWith(line, sep_))
+        line.erase(0, sep_.size());
+    if (state_.quotes)
+        line = "\"" + line + "\"";
+    return line;
+}
+
+void OutputFile::write(const ItemFieldViews& fields, std::string_view scanArgument) {
+    writeLine(dataLine(fields, scanArgument));
+}
+
+void OutputFile::writeLine(std::string_view line) {
+    if (!file_)
+        return;
+    std::string text;
+    text.reserve(line.size() + LineEnd.size());
+    text.append(line).append(LineEnd);
+    // Each line goes to the file as it is written: a stopped scan leaves every hit so far.
+    if (!file_->write(text)) {
+        // A full disk must not pass for a saved list: tell, and write nothing more.
+        file_->close();
+        file_.reset();
+        ui_.showMessage(MessageKind::Warning, "Cannot write: " + fileName_);
+    }
+}
+
+void OutputFile::close(const ItemList& items) {
+    if (!file_)
+        return;
+    if (state_.statistics && !state_.scanToFile) {
+        ItemStatistics& s = state_.stats;
+        calcStats(items, state_.sortOutput, formatDate(clock_.now()), s);
+        writeLine(";  ");
+        writeLine(";  Total number " + formatNumber(s.totalFiles, 0));
+        writeLine(";    Total size " + formatNumber(s.totalSize, 0) + " Kbytes");
+        writeLine("; Smallest size " + formatNumber(s.smallestSize, 3) + " Kbytes");
+        writeLine("; Smallest name " + s.smallestName);
+        writeLine(";  Largest size " + formatNumber(s.largestSize, 3) + " Kbytes");
+        writeLine(";  Largest name " + s.largestName);
+        writeLine(";   Oldest date " + s.oldestDate);
+        writeLine(";   Oldest name " + s.oldestName);
+        writeLine("; Youngest date " + s.youngestDate);
+        writeLine("; Youngest name " + s.youngestName);
+        writeLine(";  ");
+    }
+    if (!file_)
+        return;
+    const bool closed = file_->close();
+    file_.reset();
+    if (!closed)
+        ui_.showMessage(MessageKind::Warning, "Close failed for: " + fileName_);
+}
+
+long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
+                       const std::string& windowCaption, const ItemList& items,
+                       const std::string& scanArgument, SessionState& state, ActivityLog& log,
+                       UserInterface& ui) {
+    long long written = -1;
+    if (output.init(choose, windowCaption) == OutputOpen::Cancelled) {
+        ui.setStatus("Save_file=cancelled");
+    } else {
+        written = 0;
+        for (const std::string& line : items.lines()) {
+            if (!isItemEntry(line, state.sortOutput))
+                continue;
+            const ItemFields f = getItemListFields(line, state.sortOutput);
+            output.write({f.attr, f.volume, f.path, f.file, f.size, f.date}, scanArgument);
+            ++written;
+        }
+        output.close(items);
+        ui.setStatus("Saved=" + std::to_string(written));
+    }
+    log.addLog(ui.status());
+    return written;
+}
+
+}  // namespace kestrix

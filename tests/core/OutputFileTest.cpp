@@ -1,0 +1,261 @@
+#include "core/scan/OutputFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "FakeUserInterface.h"
+#include "TempTree.h"
+#include "core/scan/ScanDriver.h"
+#include "platform/PosixFileSystem.h"
+
+namespace kestrix {
+namespace {
+
+using fixture::FakeUserInterface;
+using fixture::FixedClock;
+using fixture::TempTree;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const ItemFieldViews report{":", "DATA", "/data/", "report.txt", "1234", "2023-05-17 09:41"};
+
+// The ".CSV settings" preset.
+void csv(SessionState& s) {
+    s.outputSep = ",";
+    s.quotes = true;
+    s.titles = true;
+    s.headers = false;
+    s.statistics = false;
+    s.listScan = false;
+}
+
+struct LineCase {
+    const char* name;
+    std::function<void(SessionState&)> set;
+    ItemFieldViews fields;
+    const char* data;
+    const char* title;
+};
+
+class OutputLineTest : public ::testing::TestWithParam<LineCase> {
+protected:
+    TempTree tree;
+    SessionState state;
+    FixedClock clock;
+    ActivityLog log{clock};
+    PosixFileSystem fs;
+    FakeUserInterface ui;
+};
+
+// The delimiter is fixed when the file is opened, so each case opens one.
+TEST_P(OutputLineTest, BuildsDataAndTitleLines) {
+    GetParam().set(state);
+    state.saveName = tree.path("out.txt");
+    OutputFile output(state, log, fs, ui, clock);
+    ASSERT_EQ(output.init([] { return true; }, "Kestrix Version 1.3.5"), OutputOpen::Created);
+    EXPECT_EQ(output.dataLine(GetParam().fields, "*.txt"), GetParam().data);
+    EXPECT_EQ(output.titleLine(), GetParam().title);
+    output.close(ItemList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OutputLineTest,
+    ::testing::Values(
+        LineCase{"Defaults", [](SessionState&) {}, report,
+                 ": \t DATA \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Volume \t Path/Filename \t Size \t Date"},
+        LineCase{"CsvPreset", csv, report,
+                 R"(":","DATA","/data/report.txt","1234","2023-05-17 09:41")",
+                 R"("Attr","Volume","Path/Filename","Size","Date")"},
+        LineCase{"CommaWithoutQuotes", [](SessionState& s) { s.outputSep = ","; }, report,
+                 ": , DATA , /data/report.txt , 1234 , 2023-05-17 09:41",
+                 "Attr , Volume , Path/Filename , Size , Date"},
+        LineCase{"VersionZeroThreeIsFourBlanks", [](SessionState& s) { s.outputSep = "  "; },
+                 report, ":    DATA    /data/report.txt    1234    2023-05-17 09:41",
+                 "Attr    Volume    Path/Filename    Size    Date"},
+        LineCase{"PathNotGlued", [](SessionState& s) { s.gluePath = false; }, report,
+                 ": \t DATA \t /data/ \t report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Volume \t Path \t Filename \t Size \t Date"},
+        LineCase{"PathLeftOut", [](SessionState& s) { s.listPath = false; }, report,
+                 ": \t DATA \t report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Volume \t Filename \t Size \t Date"},
+        LineCase{"EmptyVolumeWritesNoField",
+                 [](SessionState&) {},
+                 {":", "", "/data/", "report.txt", "1234", "2023-05-17 09:41"},
+                 ": \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Volume \t Path/Filename \t Size \t Date"},
+        LineCase{"ScanStringFirst", [](SessionState& s) { s.listScan = true; }, report,
+                 "*.txt \t : \t DATA \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
+                 "String \t Attr \t Volume \t Path/Filename \t Size \t Date"},
+        LineCase{"OnlyTheName",
+                 [](SessionState& s) {
+                     s.listAttr = s.listVolume = s.listPath = s.listSize = s.listDate = false;
+                 },
+                 report, "report.txt", "Filename"},
+        LineCase{"QuotesInsideFieldsAreDoubled",
+                 csv,
+                 {":", "", "/a \"b\"/", "say \"hi\".txt", "1", "2023-05-17 09:41"},
+                 R"(":","/a ""b""/say ""hi"".txt","1","2023-05-17 09:41")",
+                 R"("Attr","Volume","Path/Filename","Size","Date")"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class OutputFileTest : public ::testing::Test {
+protected:
+    OutputFileTest() { state.saveName = tree.path("out.txt"); }
+
+    std::string read(const std::string& name) {
+        std::string bytes;
+        fs.readWholeFile(tree.path(name), bytes);
+        return bytes;
+    }
+    std::vector<std::string> lines(const std::string& name) {
+        const std::string bytes = read(name);
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            out.push_back(bytes.substr(start, end - start));
+        }
+        EXPECT_EQ(start, bytes.size()) << "every line ends in CR LF";
+        return out;
+    }
+    long long save() {
+        return saveItemList(
+            output, [] { return true; }, "Kestrix Version 1.3.5", items, "*.*", state, log, ui);
+    }
+
+    TempTree tree;
+    SessionState state;
+    FixedClock clock;
+    ActivityLog log{clock};
+    PosixFileSystem fs;
+    FakeUserInterface ui;
+    ItemList items;
+    OutputFile output{state, log, fs, ui, clock};
+};
+
+TEST_F(OutputFileTest, SavesHeaderLinesAndStatistics) {
+    state.copyright = "(c) us";
+    items.add(": |  | /d/ | small.txt | 1024 | 2021-03-04 05:06");
+    items.add(": | V | /d/ | big.txt | 3072 | 2020-01-01 00:00");
+    items.add("Scan cancelled");  // no entry: left out of data and figures
+    EXPECT_EQ(save(), 2);
+    const std::string saved = "- File saved on: " + formatLocaleDateTime(clock.fixed);
+    EXPECT_THAT(
+        lines("out.txt"),
+        ElementsAre(";  ", ";  - Kestrix Version 1.3.5 -- (c) us", ";  " + saved, ";  - ", ";  ",
+                    ": \t /d/small.txt \t 1024 \t 2021-03-04 05:06",
+                    ": \t V \t /d/big.txt \t 3072 \t 2020-01-01 00:00", ";  ", ";  Total number 2",
+                    ";    Total size 4 Kbytes", "; Smallest size 1.000 Kbytes",
+                    "; Smallest name /d/small.txt", ";  Largest size 3.000 Kbytes",
+                    ";  Largest name /d/big.txt", ";   Oldest date 2020-01-01 00:00",
+                    ";   Oldest name /d/big.txt", "; Youngest date 2021-03-04 05:06",
+                    "; Youngest name /d/small.txt", ";  "));
+    EXPECT_EQ(ui.status(), "Saved=2");
+    EXPECT_EQ(log.lines().back().substr(24), "Saved=2");
+    EXPECT_EQ(log.lines().front().substr(24), "Save " + tree.path("out.txt"));
+}
+
+TEST_F(OutputFileTest, EmptyListWritesHeaderTitleAndStatistics) {
+    state.titles = true;
+    EXPECT_EQ(save(), 0);
+    const std::vector<std::string> written = lines("out.txt");
+    ASSERT_EQ(written.size(), 5u + 1u + 12u);
+    EXPECT_EQ(written[5], "Attr \t Volume \t Path/Filename \t Size \t Date");
+    EXPECT_EQ(written[9], "; Smallest size 999,999,999,999,999.000 Kbytes");
+    EXPECT_EQ(ui.status(), "Saved=0");
+}
+
+TEST_F(OutputFileTest, ExistingFileIsAppendedReplacedOrLeftAlone) {
+    state.headers = state.statistics = false;
+    items.add(": |  | /d/ | a | 1 | 2021-03-04 05:06");
+    tree.file("out.txt", 3);  // three zero bytes
+
+    state.outFilePrompt = false;
+    state.outFileAppend = true;
+    save();
+    EXPECT_EQ(read("out.txt"), std::string(3, '\0') + ": \t /d/a \t 1 \t 2021-03-04 05:06\r\n");
+
+    state.outFileAppend = false;
+    state.outFileReplace = true;
+    save();
+    EXPECT_EQ(read("out.txt"), ": \t /d/a \t 1 \t 2021-03-04 05:06\r\n");
+
+    state.outFileReplace = false;
+    state.outFilePrompt = true;
+    ui.answers = {Answer::Cancel};
+    EXPECT_EQ(save(), -1);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text, tree.path("out.txt"));
+    EXPECT_EQ(ui.status(), "Save_file=cancelled");
+    EXPECT_EQ(read("out.txt"), ": \t /d/a \t 1 \t 2021-03-04 05:06\r\n");
+
+    ui.answers = {Answer::Append};
+    save();
+    EXPECT_EQ(lines("out.txt").size(), 2u);
+}
+
+TEST_F(OutputFileTest, CancelledDialogAndUnopenableFile) {
+    EXPECT_EQ(saveItemList(
+                  output, [] { return false; }, "", items, "", state, log, ui),
+              -1);
+    EXPECT_EQ(ui.status(), "Save_file=cancelled");
+
+    state.saveName = tree.path("missing/out.txt");
+    EXPECT_EQ(save(), -1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Cannot open: " + tree.path("missing/out.txt"));
+    EXPECT_FALSE(output.isOpen());
+}
+
+TEST_F(OutputFileTest, OddNamesAreWrittenByteExact) {
+    state.headers = state.statistics = false;
+    const std::string odd = "bad\xFF\xFE \"q\" , | x\nnew";
+    items.add(": |  | /d/ | " + odd + " | 5 | 2021-03-04 05:06");
+    save();
+    EXPECT_EQ(read("out.txt"), ": \t /d/" + odd + " \t 5 \t 2021-03-04 05:06\r\n");
+}
+
+TEST_F(OutputFileTest, ScanToFileStreamsHitsWithoutStatistics) {
+    tree.file("tree/a.txt", 1);
+    tree.file("tree/sub/b.txt", 2);
+    ScanCriteria criteria;
+    state.headers = false;
+    state.selectedDir = tree.path("tree");
+    state.retrieveVolumename = false;
+    ScanDriver driver(state, criteria, items, log, fs, ui, clock);
+    driver.setOutputFile(
+        &output, [] { return true; }, "Kestrix Version 1.3.5");
+    driver.scanToFileCommand();
+
+    // In the order of the walk, and no statistics block even with statistics on.
+    EXPECT_THAT(lines("out.txt"),
+                ::testing::UnorderedElementsAre(
+                    HasSubstr(" \t " + tree.path("tree/a.txt") + " \t 1 \t "),
+                    HasSubstr(" \t " + tree.path("tree/sub/b.txt") + " \t 2 \t ")));
+    EXPECT_TRUE(items.empty());
+    EXPECT_FALSE(state.scanToFile);
+    std::vector<std::string> messages;
+    for (const std::string& line : log.lines())
+        messages.push_back(line.substr(24));
+    EXPECT_THAT(messages, ::testing::Contains("Scan_to_file=Yes"));
+    EXPECT_EQ(messages.back(), "Saved_Items=2");
+}
+
+TEST_F(OutputFileTest, CancelledScanToFileLeavesTheNotice) {
+    ScanCriteria criteria;
+    state.selectedDir = tree.root();
+    ScanDriver driver(state, criteria, items, log, fs, ui, clock);
+    driver.setOutputFile(
+        &output, [] { return false; }, "");
+    driver.scanToFileCommand();
+    EXPECT_THAT(items.lines(), ElementsAre("Scan cancelled"));
+    EXPECT_EQ(log.lines().back().substr(24), "Scan=cancelled");
+    EXPECT_FALSE(fs.exists(tree.path("out.txt")));
+}
+
+}  // namespace
+}  // namespace kestrix

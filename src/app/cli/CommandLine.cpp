@@ -8,6 +8,7 @@
 #include "core/base/DateTime.h"
 #include "core/base/Text.h"
 #include "core/scan/ItemEntry.h"
+#include "core/scan/OutputFile.h"
 
 namespace kestrix::cli {
 
@@ -243,6 +244,63 @@ Problem addSkipLine(Invocation& in, std::string_view v) {
     return {};
 }
 
+Problem setOutFile(Invocation& in, std::string_view v) {
+    if (v.empty()) {
+        return "--out names a file";
+    }
+    in.outFile = std::string(v);
+    return {};
+}
+
+Problem setDelimiter(Invocation& in, std::string_view v) {
+    if (v.empty()) {
+        return "--delimiter takes TAB, COMMA, Semicolon, Version-0.3 or a text";
+    }
+    in.state.outputSep = std::string(v);
+    for (const DelimiterChoice& choice : DelimiterChoices) {
+        if (v == choice.caption) {
+            in.state.outputSep = choice.separator;
+        }
+    }
+    return {};
+}
+
+// The ".CSV settings" preset of the "Save as..." dialog.
+Problem setCsv(Invocation& in, std::string_view) {
+    SessionState& s = in.state;
+    s.saveCSV = true;
+    s.outputSep = ",";
+    s.quotes = s.titles = true;
+    s.headers = s.statistics = s.listScan = false;
+    return {};
+}
+
+Problem setFields(Invocation& in, std::string_view text) {
+    SessionState& s = in.state;
+    s.listScan = s.listAttr = s.listVolume = s.listPath = s.listSize = s.listDate = false;
+    for (std::string_view item : splitList(text)) {
+        bool* field = item == "scan"     ? &s.listScan
+                      : item == "attr"   ? &s.listAttr
+                      : item == "volume" ? &s.listVolume
+                      : item == "path"   ? &s.listPath
+                      : item == "size"   ? &s.listSize
+                      : item == "date"   ? &s.listDate
+                                         : nullptr;
+        if (field == nullptr) {
+            return "--fields takes any of scan, attr, volume, path, size, date";
+        }
+        *field = true;
+    }
+    return {};
+}
+
+template <bool SessionState::*Mode>
+Problem setFileMode(Invocation& in, std::string_view) {
+    in.state.outFilePrompt = in.state.outFileAppend = in.state.outFileReplace = false;
+    in.state.*Mode = true;
+    return {};
+}
+
 // Every option of `kestrix-cli scan`, in the order --help lists them.
 constexpr Option options[] = {
     {"mask", 'm', true, setMask},
@@ -272,6 +330,17 @@ constexpr Option options[] = {
     {"dir-size", 0, false, setOption<&SessionState::calcDirSize, true>},
     {"skip", 0, true, addSkipLine},
     {"limit", 0, true, setLimit},
+    {"out", 0, true, setOutFile},
+    {"delimiter", 0, true, setDelimiter},
+    {"quotes", 0, false, setOption<&SessionState::quotes, true>},
+    {"titles", 0, false, setOption<&SessionState::titles, true>},
+    {"no-header", 0, false, setOption<&SessionState::headers, false>},
+    {"stats", 0, false, setSwitch<&Invocation::wholeList>},
+    {"csv", 0, false, setCsv},
+    {"fields", 0, true, setFields},
+    {"no-glue", 0, false, setOption<&SessionState::gluePath, false>},
+    {"append", 0, false, setFileMode<&SessionState::outFileAppend>},
+    {"replace", 0, false, setFileMode<&SessionState::outFileReplace>},
     {"verbose", 'v', false, setSwitch<&Invocation::verbose>},
     {"help", 'h', false, setSwitch<&Invocation::help>},
 };
@@ -405,6 +474,12 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
     for (CheckedLine& line : out.state.skipList) {
         line.text = absolutePath(line.text, workingDir);
     }
+    if (!out.outFile.empty()) {
+        out.outFile = absolutePath(out.outFile, workingDir);
+        out.state.saveName = out.outFile;
+    } else if (out.wholeList) {
+        return "--stats needs --out FILE";
+    }
     for (std::string& dir : dirs) {
         if (dir.empty()) {
             return "an empty directory name";
@@ -455,12 +530,27 @@ Options:
   --skip DIR             a checked skip-list line (repeatable); it bypasses every directory
                          whose path, with a trailing '/', begins with this text
   --limit N              stop after N hits (answers No to the item-limit question)
+
+Output file (instead of standard output; every hit is written as it is found):
+  --out FILE             write the output file; an existing FILE is refused unless
+                         --append or --replace is given
+  --append, --replace    add to an existing FILE, or write it anew
+  --delimiter D          TAB (default), COMMA, Semicolon, Version-0.3 or any text
+  --quotes               enclose every line's fields in double quotes
+  --titles               a title line after the header
+  --no-header            no header block
+  --stats                scan into the list first, then save the whole list with its
+                         statistics block
+  --csv                  the .CSV preset: COMMA, quotes, titles, no header, no statistics
+  --fields LIST          any of scan,attr,volume,path,size,date (default
+                         attr,volume,path,size,date); the file name is always written
+  --no-glue              path and file name as two fields
   -v, --verbose          status and log lines on standard error
   -h, --help             show this help
   --                     end of options: every later argument is a DIR
 
-Exit status: 0 after a scan, whatever it found; 2 for bad arguments or an invalid mask or
-expression; 1 when the item lines cannot be written.
+Exit status: 0 after a scan, whatever it found; 2 for bad arguments, an invalid mask or
+expression, or an output file that exists; 1 when the lines cannot be written.
 )";
 }
 

@@ -17,6 +17,8 @@ struct Invocation {
     bool dirAll = false;   // the "Dir *.*" listing instead of a scan
     bool verbose = false;  // status and log lines on standard error
     bool help = false;
+    std::string outFile;     // --out: the output file instead of standard output
+    bool wholeList = false;  // --stats: save the whole list with its statistics after the scan
 };
 
 // Fills `out` from the arguments that follow the program name. Relative directories (and

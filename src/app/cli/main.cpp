@@ -16,10 +16,13 @@
 #include "core/log/ActivityLog.h"
 #include "core/scan/ItemEntry.h"
 #include "core/scan/ItemList.h"
+#include "core/scan/OutputFile.h"
 #include "core/scan/ScanDriver.h"
 #include "platform/PosixFileSystem.h"
 
 namespace {
+
+using namespace kestrix;
 
 constexpr int ExitScanned = 0;
 constexpr int ExitWriteFailed = 1;
@@ -49,10 +52,57 @@ std::string workingDirectory() {
     return error ? std::string("/") : cwd.native();
 }
 
+void runScan(const cli::Invocation& run, ScanDriver& driver) {
+    if (run.dirAll) {
+        driver.dirAllCommand();
+    } else {
+        driver.scanCommand();
+    }
+}
+
+// With --verbose the closing line has already come as the last status text.
+void printClosingLine(const cli::Invocation& run, const ScanDriver& driver,
+                      const cli::ConsoleInterface& ui) {
+    const bool alreadyShown = run.verbose && ui.status() == driver.closingLine();
+    if (!driver.closingLine().empty() && !alreadyShown) {
+        cli::printLine(driver.closingLine());
+    }
+}
+
+// --out: every hit goes to the output file as it is found ("Scan to File"), or, with --stats,
+// the whole list is saved with its statistics once the scan is over.
+int scanToOutputFile(cli::Invocation& run, ScanDriver& driver, ItemList& items, ActivityLog& log,
+                     FileSystem& fs, cli::ConsoleInterface& ui, const Clock& clock) {
+    if (run.state.outFilePrompt && fs.exists(run.outFile)) {
+        std::fprintf(stderr, "kestrix-cli: %s exists: give --append or --replace\n",
+                     run.outFile.c_str());
+        return ExitBadArguments;
+    }
+    OutputFile output(run.state, log, fs, ui, clock);
+    const ChooseOutputFile options = [] { return true; };  // the options came from the arguments
+    const std::string caption = "Kestrix " + run.state.version;
+    bool written;
+    if (run.wholeList) {
+        runScan(run, driver);
+        written =
+            !ui.errorShown() && saveItemList(output, options, caption, items,
+                                             run.criteria.scanArgument, run.state, log, ui) >= 0;
+    } else {
+        run.state.scanToFile = true;
+        driver.setOutputFile(&output, options, caption);
+        runScan(run, driver);
+        written = items.empty();  // a file that could not be opened leaves "Scan cancelled"
+    }
+    printClosingLine(run, driver, ui);
+    if (ui.errorShown()) {
+        return ExitBadArguments;
+    }
+    return written ? ExitScanned : ExitWriteFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace kestrix;
 
     cli::Invocation run;
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -84,21 +134,16 @@ int main(int argc, char** argv) {
     cli::ConsoleInterface ui(run.verbose);
     ScanDriver driver(run.state, run.criteria, items, log, fs, ui, clock);
 
-    // Errors of the scan (an invalid mask or expression) reach `ui` as error messages.
-    if (run.dirAll) {
-        driver.dirAllCommand();
-    } else {
-        driver.scanCommand();
+    if (!run.outFile.empty()) {
+        return scanToOutputFile(run, driver, items, log, fs, ui, clock);
     }
 
+    // Errors of the scan (an invalid mask or expression) reach `ui` as error messages.
+    runScan(run, driver);
     if (!writeLines(items.lines(), stdout)) {
         std::fprintf(stderr, "kestrix-cli: cannot write the item list: %s\n", std::strerror(errno));
         return ExitWriteFailed;
     }
-    // With --verbose the closing line has already come as the last status text.
-    bool alreadyShown = run.verbose && ui.status() == driver.closingLine();
-    if (!driver.closingLine().empty() && !alreadyShown) {
-        cli::printLine(driver.closingLine());
-    }
+    printClosingLine(run, driver, ui);
     return ui.errorShown() ? ExitBadArguments : ExitScanned;
 }

@@ -80,6 +80,8 @@ run_command() {
     kestrix_unsorted) "$cli" scan --layout - "$tree" ;;
     find) find "$tree" -printf '%p %s %t\n' ;;
     bfs) bfs "$tree" -printf '%p %s %t\n' ;;
+    kestrix_file) "$cli" scan --replace --out "$out/scan-to-file.txt" "$tree" ;;
+    find_file) find "$tree" -printf '%p %s %t\n' >"$out/find-to-file.txt" ;;
   esac
 }
 
@@ -93,6 +95,8 @@ add kestrix "kestrix-cli scan TREE"
 add kestrix_unsorted "kestrix-cli scan --layout - TREE"
 add find "find TREE -printf '%p %s %t\\n'"
 add bfs "bfs TREE -printf '%p %s %t\\n'"
+add kestrix_file "kestrix-cli scan --out FILE TREE"
+add find_file "find TREE -printf '%p %s %t\\n' > FILE"
 
 entries=$(find "$tree" | wc -l)
 dirs=$(find "$tree" -type d | wc -l)
@@ -129,3 +133,6 @@ echo "figure 1, median wall (cpu): kestrix/find = $(ratio "${medWall[kestrix]}" 
 echo "figure 2, median wall (cpu): layout '-'/layout P =" \
   "$(ratio "${medWall[kestrix_unsorted]}" "${medWall[kestrix]}")" \
   "($(ratio "${medCpu[kestrix_unsorted]}" "${medCpu[kestrix]}"))"
+echo "figure 3, median wall (cpu): scan to file, kestrix/find =" \
+  "$(ratio "${medWall[kestrix_file]}" "${medWall[find_file]}")" \
+  "($(ratio "${medCpu[kestrix_file]}" "${medCpu[find_file]}"))"

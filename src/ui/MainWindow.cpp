@@ -19,6 +19,7 @@
 #include "ui/ScanButtons.h"
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
+#include "ui/dialogs/SaveAsDialog.h"
 #include "ui/models/ActivityLogModel.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/widgets/ItemListView.h"
@@ -30,6 +31,7 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
       fs_(fs),
       clock_(clock),
       log_(clock),
+      output_(state_, log_, fs, *this, clock),
       driver_(state_, criteria_, items_, log_, fs, *this, clock) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Kestrix ") + QString::fromStdString(state_.version));
@@ -65,9 +67,16 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
     statusBar()->addPermanentWidget(progressBar_);
 
     buildMenus();
+    buildLogMenu();
     connectKeys();
     connect(topPanel_, &TopPanel::browseClicked, this, &MainWindow::browseDirectories);
+    connect(topPanel_, &TopPanel::saveItemListClicked, this, &MainWindow::saveItemListClick);
     connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
+
+    saveAsDialog_ = new SaveAsDialog(state_, this);
+    giveFileNamesStartValues();
+    driver_.setOutputFile(
+        &output_, [this] { return chooseOutputFile(); }, toUtf8String(windowTitle()));
 
     criteria_ = criteriaPanel_->criteria();
     setSelectedDir(state_.selectedDir);
@@ -121,7 +130,6 @@ QTabWidget* MainWindow::buildListPages() {
     listBox2_->setUniformItemSizes(true);
     listBox2_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listBox2_->setModel(logModel_);
-    connect(logModel_, &QAbstractItemModel::rowsInserted, listBox2_, &QListView::scrollToBottom);
 
     pages->addTab(listBox1_, QStringLiteral("Items"));
     pages->addTab(listBox2_, QStringLiteral("Log"));
@@ -134,11 +142,25 @@ void MainWindow::buildMenus() {
     scanAction_ = file->addAction(QStringLiteral("Scan"));
     scanAction_->setObjectName(QStringLiteral("Scan1"));
     connect(scanAction_, &QAction::triggered, this, &MainWindow::scanClick);
+    scanToFileAction_ = file->addAction(QStringLiteral("Scan to File"));
+    scanToFileAction_->setObjectName(QStringLiteral("ScantoFile1"));
+    connect(scanToFileAction_, &QAction::triggered, this, &MainWindow::scanToFileClick);
+    QAction* save = file->addAction(QStringLiteral("&Save"));
+    save->setObjectName(QStringLiteral("Savescanresults1"));
+    save->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &MainWindow::saveItemListClick);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* itemsMenu = menuBar()->addMenu(QStringLiteral("&Items"));
+    itemsMenu->setObjectName(QStringLiteral("Items1"));
+    findAction_ = itemsMenu->addAction(QStringLiteral("Find"));
+    findAction_->setObjectName(QStringLiteral("Find1"));
+    findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(findAction_, &QAction::triggered, this, &MainWindow::findClick);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));

@@ -5,20 +5,25 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/DateTime.h"
 #include "core/base/FileSystem.h"
 #include "core/base/UserInterface.h"
 #include "core/config/SessionState.h"
 #include "core/log/ActivityLog.h"
+#include "core/log/LogFile.h"
 #include "core/scan/ItemList.h"
+#include "core/scan/OutputFile.h"
 #include "core/scan/ScanCriteria.h"
 #include "core/scan/ScanDriver.h"
 
 class QAction;
 class QLabel;
 class QListView;
+class QMenu;
 class QProgressBar;
 class QSplitter;
 class QTabWidget;
@@ -29,6 +34,7 @@ class ActivityLogModel;
 class CriteriaPanel;
 class ItemListModel;
 class ItemListView;
+class SaveAsDialog;
 class ScanButtons;
 class TopPanel;
 
@@ -57,6 +63,18 @@ public:
     void setNextAnswers(std::deque<Answer> answers);
     // The texts of the boxes answered that way, in order.
     const QStringList& answeredMessages() const { return answeredMessages_; }
+
+    // For headless runs: the window's own dialogs give these results instead of being shown.
+    // A function left empty shows its dialog.
+    struct DialogScript {
+        // "Save as...": sets the output options in the state; false is Cancel.
+        std::function<bool(SessionState&)> saveAs;
+        // The save-file dialog of "Save log": the chosen file, or nothing for Cancel.
+        ChooseLogFile saveLog;
+        // The input box of "Find" (caption, prompt): the text entered, or nothing for Cancel.
+        std::function<std::optional<QString>(const QString&, const QString&)> inputText;
+    };
+    void setDialogScript(DialogScript script) { dialogScript_ = std::move(script); }
 
     // UserInterface
     Answer ask(MessageKind kind, const std::string& text, Buttons buttons) override;
@@ -95,6 +113,24 @@ private:
     void afterScan();
     void applyListWidth();
     void focusAfterScan();
+    void focusScanComboOnScanTab();
+
+    // File commands (ScantoFile1Click, SpeedButton3Click) and the "Save as..." dialog they ask
+    void giveFileNamesStartValues();
+    void scanToFileClick();
+    void saveItemListClick();
+    bool chooseOutputFile();
+
+    // Log tab commands (Find1Click, Deleteselected1Click, Clearlog1Click, Savelog1Click)
+    void buildLogMenu();
+    void findClick();
+    void deleteSelectedClick();
+    void clearLogClick();
+    void saveLogClick();
+    std::optional<std::string> chooseLogFile(const std::string& current);
+    std::optional<QString> inputText(const QString& caption, const QString& prompt);
+    std::vector<std::size_t> logSelection() const;
+    void showLogSelection(const std::vector<std::size_t>& rows);
 
     void listBox1Click();
     void showStatus();
@@ -106,6 +142,7 @@ private:
     ScanCriteria criteria_;
     ItemList items_;
     ActivityLog log_;
+    OutputFile output_;
     ScanDriver driver_;
 
     TopPanel* topPanel_ = nullptr;
@@ -120,6 +157,10 @@ private:
     QLabel* statusLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QAction* scanAction_ = nullptr;
+    QAction* scanToFileAction_ = nullptr;
+    QAction* findAction_ = nullptr;
+    QMenu* logMenu_ = nullptr;
+    SaveAsDialog* saveAsDialog_ = nullptr;
     QAction* logStopwatchAction_ = nullptr;
     QAction* logAllAction_ = nullptr;
 
@@ -131,6 +172,7 @@ private:
     bool scripted_ = false;
     std::deque<Answer> nextAnswers_;
     QStringList answeredMessages_;
+    DialogScript dialogScript_;
 };
 
 }  // namespace kestrix::ui

@@ -75,6 +75,7 @@ void MainWindow::setScanRunning(bool running) {
     scanning_ = running;
     scanButtons_->setScanRunning(running);
     scanAction_->setEnabled(!running);
+    scanToFileAction_->setEnabled(!running);
 }
 
 void MainWindow::afterScan() {
@@ -96,11 +97,15 @@ void MainWindow::applyListWidth() {
 }
 
 void MainWindow::focusAfterScan() {
-    if (state_.leftTab == LeftTab::Tree && criteriaPanel_->scanTabActive()) {
-        criteriaPanel_->scanCombo()->setFocus();
-    }
+    focusScanComboOnScanTab();
     if (listPages_->currentWidget() == listBox1_)
         listBox1_->setFocus();
+}
+
+// With the "Tree" tab and the criteria tab "Scan" showing, the scan combo takes the focus.
+void MainWindow::focusScanComboOnScanTab() {
+    if (state_.leftTab == LeftTab::Tree && criteriaPanel_->scanTabActive())
+        criteriaPanel_->scanCombo()->setFocus();
 }
 
 }  // namespace kestrix::ui

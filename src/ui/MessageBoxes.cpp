@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "ui/dialogs/SavingFileDialog.h"
+
 namespace kestrix::ui {
 
 namespace {
@@ -45,6 +47,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Buttons::YesNoCancelYesToAll:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
+        case Buttons::ReplaceAppendCancel:
+            break;  // a dialog of its own
     }
     return QMessageBox::Ok;
 }
@@ -76,18 +80,25 @@ Answer closedAnswer(Buttons buttons) {
             return Answer::No;
         case Buttons::YesNoCancel:
         case Buttons::YesNoCancelYesToAll:
+        case Buttons::ReplaceAppendCancel:
             return Answer::Cancel;
     }
     return Answer::Cancel;
 }
 
 Answer showMessageBox(QWidget* parent, MessageKind kind, const QString& text, Buttons buttons) {
-    QMessageBox box(iconOf(kind), titleOf(kind), text, buttonsOf(buttons), parent);
     // A box asked during a busy run still needs the ordinary pointer to be answered.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int button = box.exec();
+    Answer answer;
+    if (buttons == Buttons::ReplaceAppendCancel) {
+        // The question about an existing file has a dialog of its own; the text is the name.
+        answer = SavingFileDialog::ask(parent, text);
+    } else {
+        QMessageBox box(iconOf(kind), titleOf(kind), text, buttonsOf(buttons), parent);
+        answer = answerOf(box.exec(), buttons);
+    }
     QGuiApplication::restoreOverrideCursor();
-    return answerOf(button, buttons);
+    return answer;
 }
 
 }  // namespace kestrix::ui

@@ -25,12 +25,16 @@ QHBoxLayout* TopPanel::buildToolRow() {
     auto* browse =
         flatButton(QStringLiteral("Browse directories"), QStringLiteral("BrowseDirectoriesButton"),
                    QStyle::SP_DirOpenIcon, this);
+    auto* save = flatButton(QStringLiteral("Save item list to file"),
+                            QStringLiteral("SpeedButton3"), QStyle::SP_DialogSaveButton, this);
     auto* exit = flatButton(QStringLiteral("Exit (Alt+F4)"), QStringLiteral("ExitButton"),
                             QStyle::SP_DialogCloseButton, this);
     connect(browse, &QToolButton::clicked, this, &TopPanel::browseClicked);
+    connect(save, &QToolButton::clicked, this, &TopPanel::saveItemListClicked);
     connect(exit, &QToolButton::clicked, this, &TopPanel::exitClicked);
     auto* row = new QHBoxLayout;
     row->addWidget(browse);
+    row->addWidget(save);
     row->addStretch();
     row->addWidget(exit);
     return row;

@@ -21,6 +21,7 @@ public:
 
 signals:
     void browseClicked();
+    void saveItemListClicked();
     void exitClicked();
     // The user changed the address text.
     void addressEdited(const QString& text);

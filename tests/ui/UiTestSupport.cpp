@@ -1,10 +1,14 @@
 #include "UiTestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace kestrix::ui::test {
 
@@ -44,6 +48,38 @@ void FixtureTree::addFile(const QString& relative, qint64 size) {
 void FixtureTree::addDir(const QString& relative) {
     if (!QDir().mkpath(path(relative)))
         qFatal("cannot create %s", qPrintable(relative));
+}
+
+QStringList fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void whenModalShows(const QString& objectName, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr && !waited.hasExpired(5000))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal != nullptr && modal->objectName() == objectName) {
+            act(modal);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            qWarning("expected %s, rejected %s", qPrintable(objectName),
+                     qPrintable(modal->objectName()));
+            dialog->reject();
+        }
+    });
+    timer->start(10);
 }
 
 WindowHarness::WindowHarness(const std::string& startDir)

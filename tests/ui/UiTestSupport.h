@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,15 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The lines of a text file, split at CR LF (another line end stays inside a line); nothing when
+// the file cannot be read.
+QStringList fileLines(const QString& path);
+
+// Acts on the modal dialog named `objectName` once it shows (a modal dialog blocks the test until
+// it is answered). A dialog of another name, or none within five seconds, is rejected instead,
+// so that a wrong turn fails the test rather than hanging it.
+void whenModalShows(const QString& objectName, std::function<void(QWidget*)> act);
 
 // The main window over the real file system, shown offscreen, with its boxes answered by script.
 class WindowHarness {

@@ -4,6 +4,9 @@
 namespace kestrix::ui::test {
 int runCriteriaPanelTests(int argc, char** argv);
 int runScanCommandsTests(int argc, char** argv);
+int runSaveDialogsTests(int argc, char** argv);
+int runFileCommandsTests(int argc, char** argv);
+int runLogCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -12,5 +15,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     failures += runCriteriaPanelTests(argc, argv);
     failures += runScanCommandsTests(argc, argv);
+    failures += runSaveDialogsTests(argc, argv);
+    failures += runFileCommandsTests(argc, argv);
+    failures += runLogCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

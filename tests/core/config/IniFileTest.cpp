@@ -1,0 +1,73 @@
+#include "core/config/IniFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ConfigFixture.h"
+
+namespace kestrix {
+namespace {
+
+using fixture::folderNames;
+using fixture::readFile;
+using fixture::writeFile;
+using ::testing::ElementsAre;
+
+// Stands for a Latin-1 locale: marks the text so a test sees whether it was used.
+std::string fakeLatin1(std::string_view bytes) {
+    return "latin1:" + std::string(bytes);
+}
+
+TEST(IniFileTest, AByteOrderMarkDecidesTheEncoding) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"utf-8 mark, utf8 on", "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9", true, "[A]\r\nk=\xC3\xA9"},
+        {"utf-8 mark, utf8 off", "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9", false, "[A]\r\nk=\xC3\xA9"},
+        {"no mark, utf8 on", "[A]\r\nk=\xE9", true, "[A]\r\nk=\xE9"},
+        {"no mark, utf8 off", "[A]\r\nk=\xE9", false, "latin1:[A]\r\nk=\xE9"},
+        {"utf-16 le", std::string("\xFF\xFE[\0A\0]\0\xE9\0=\0", 12), false, "[A]\xC3\xA9="},
+        {"utf-16 be pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), true, "\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeSettingsText(c.bytes, c.utf8, fakeLatin1), c.text);
+    }
+    EXPECT_EQ(decodeSettingsText("k=\xE9", false, {}), "k=\xE9");
+}
+
+TEST(IniFileTest, SavingWritesTheWholeFileAndLeavesNoTemporaryFile) {
+    fixture::TempTree tree;
+    PosixFileSystem fs;
+    const std::string path = tree.path("kestrix.ini");
+    writeFile(path, "[Prefs]\r\nLimit=7\r\nOld=1\r\n");
+
+    IniDocument ini;
+    ASSERT_EQ(loadIniFile(fs, path, true, {}, ini), IniLoad::Loaded);
+    ini.writeInteger("Prefs", "Limit", 8);
+    ASSERT_TRUE(saveIniFile(fs, path, ini, true));
+    EXPECT_EQ(readFile(path), "\xEF\xBB\xBF[Prefs]\r\nLimit=8\r\nOld=1\r\n");
+    EXPECT_THAT(folderNames(tree.root()), ElementsAre("kestrix.ini"));
+
+    // Without UTF-8 there is no byte-order mark (the test runs in the C locale: ASCII text).
+    ASSERT_TRUE(saveIniFile(fs, path, ini, false));
+    EXPECT_EQ(readFile(path), "[Prefs]\r\nLimit=8\r\nOld=1\r\n");
+    EXPECT_THAT(folderNames(tree.root()), ElementsAre("kestrix.ini"));
+}
+
+TEST(IniFileTest, LoadTellsMissingFromUnreadable) {
+    fixture::TempTree tree;
+    PosixFileSystem fs;
+    IniDocument ini;
+    EXPECT_EQ(loadIniFile(fs, tree.path("none.ini"), true, {}, ini), IniLoad::Missing);
+    tree.dir("folder.ini");
+    EXPECT_EQ(loadIniFile(fs, tree.path("folder.ini"), true, {}, ini), IniLoad::Unreadable);
+    EXPECT_FALSE(saveIniFile(fs, tree.path("no/such/folder/kestrix.ini"), ini, true));
+}
+
+}  // namespace
+}  // namespace kestrix

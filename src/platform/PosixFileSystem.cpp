@@ -304,6 +304,10 @@ bool PosixFileSystem::renameReplacing(const std::string& from, const std::string
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool PosixFileSystem::removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
 bool PosixFileSystem::createDirectories(const std::string& path) {
     std::string partial;
     for (std::size_t i = 0; i <= path.size(); ++i) {

@@ -26,6 +26,7 @@ public:
     bool readWholeFile(const std::string& path, std::string& bytes) override;
     bool renameReplacing(const std::string& from, const std::string& to) override;
     bool createDirectories(const std::string& path) override;
+    bool removeFile(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;

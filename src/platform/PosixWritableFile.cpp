@@ -37,6 +37,8 @@ public:
         return true;
     }
 
+    bool sync() override { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
     bool close() override {
         if (fd_ < 0)
             return false;

@@ -43,6 +43,8 @@ public:
     virtual ~WritableFile() = default;
     // Writes `text` (UTF-8, or bytes of names as they are) in the file's encoding.
     virtual bool write(std::string_view text) = 0;
+    // Waits until the content is on the disk (before a file is renamed over another).
+    virtual bool sync() = 0;
     virtual bool close() = 0;
 };
 
@@ -76,6 +78,7 @@ public:
     // temporary file beside it, then rename).
     virtual bool renameReplacing(const std::string& from, const std::string& to) = 0;
     virtual bool createDirectories(const std::string& path) = 0;
+    virtual bool removeFile(const std::string& path) = 0;
     // The attribute bits of one path, read live; nothing when it cannot be read.
     virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
     // The mount point holding `path`, with a trailing '/'.

@@ -87,8 +87,13 @@ bool saveIniFile(FileSystem& fs, const std::string& path, const IniDocument& doc
         return false;
     bool ok = !utf8 || file->write(Utf8Bom);
     ok = ok && file->write(document.text());
+    // On the disk before the rename: the settings file is never found empty after a power cut.
+    ok = ok && file->sync();
     ok = file->close() && ok;
-    return ok && fs.renameReplacing(temporary, path);
+    ok = ok && fs.renameReplacing(temporary, path);
+    if (!ok)
+        fs.removeFile(temporary);  // a full disk leaves the old file as it was, and nothing else
+    return ok;
 }
 
 }  // namespace kestrix

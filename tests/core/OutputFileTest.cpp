@@ -259,3 +259,26 @@ TEST_F(OutputFileTest, CancelledScanToFileLeavesTheNotice) {
 
 }  // namespace
 }  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+TEST(FileNameTest, OnlyTheLastCharacterIsExamined) {
+    for (const char* valid : {"", "/out/list.txt", "a:b/c*d.txt", "name with blanks"}) {
+        EXPECT_TRUE(isValidFileName(valid)) << valid;
+    }
+    for (const char* invalid :
+         {"/out/", "C:", "list.txt\"", "a*", "a<", "a>", "a?", "a\\", "a|", "tab\t", "nl\n"}) {
+        EXPECT_FALSE(isValidFileName(invalid)) << invalid;
+    }
+}
+
+TEST(NumberFormatTest, ThousandsAndDecimals) {
+    EXPECT_EQ(formatNumber(0, 0), "0");
+    EXPECT_EQ(formatNumber(1234567.4, 0), "1,234,567");
+    EXPECT_EQ(formatNumber(999.9996, 3), "1,000.000");
+    EXPECT_EQ(formatNumber(-1, 3), "-1.000");
+}
+
+}  // namespace
+}  // namespace kestrix

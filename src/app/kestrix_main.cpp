@@ -1,39 +1,46 @@
-// The GUI program: the main window over the real file system.
+// The GUI program: the splash window, the main window over the real file system with its
+// start-up, the dialogs, and the event loop until the main window closes.
 #include <QApplication>
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <system_error>
+#include <vector>
 
-#include "core/base/Attributes.h"
-#include "core/base/Text.h"
+#include "core/config/SessionState.h"
+#include "core/config/Startup.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SpecialFolders.h"
 #include "ui/MainWindow.h"
-
-namespace {
-
-// The directory the first scan starts in: the first argument when it names a directory,
-// else the working directory.
-std::string initialDirectory(kestrix::FileSystem& fs, int argc, char** argv) {
-    if (argc > 1) {
-        const std::string argument = argv[1];
-        const auto attributes = fs.attributes(argument);
-        if (attributes && (*attributes & kestrix::attr::Directory) != 0)
-            return argument;
-    }
-    std::error_code error;
-    const std::filesystem::path cwd = std::filesystem::current_path(error);
-    return error ? std::string(kestrix::ThisPC) : cwd.string();
-}
-
-}  // namespace
+#include "ui/ProgramPicture.h"
+#include "ui/SplashWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) out of argv; the rest are ours.
+    const std::vector<std::string> args(argv, argv + argc);
+
+    const kestrix::SessionState startValues;
+    const QString version = QString::fromStdString(startValues.version);
+    std::unique_ptr<kestrix::ui::SplashWindow> splash;
+    if (!kestrix::parseCommandLine(args).noSplash) {
+        splash = std::make_unique<kestrix::ui::SplashWindow>(
+            version, QString::fromStdString(startValues.copyright));
+        splash->showNow();
+    }
+    QApplication::setApplicationName(QStringLiteral("Kestrix ") + QStringLiteral(KESTRIX_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(KESTRIX_VERSION));
+    QApplication::setWindowIcon(kestrix::ui::programIcon());
+
     kestrix::PosixFileSystem fs;
     const kestrix::Clock clock;
     kestrix::ui::MainWindow window(fs, clock);
-    const std::string dir = initialDirectory(fs, argc, argv);
-    window.setSelectedDir(dir == kestrix::ThisPC ? dir : kestrix::withTrailingSeparator(dir));
+    window.startUp(args, kestrix::programEnvironment(argc > 0 ? argv[0] : ""));
+    window.createDialogs();
+    splash.reset();
+
+    // A window hidden in the notification area is not the last one to close: the program ends
+    // when the main window has closed, wherever it was.
+    QObject::connect(&window, &kestrix::ui::MainWindow::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

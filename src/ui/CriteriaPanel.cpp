@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -237,6 +238,19 @@ bool CriteriaPanel::eventFilter(QObject* watched, QEvent* event) {
 
 bool CriteriaPanel::scanTabActive() const {
     return currentWidget() == scanPage_;
+}
+
+void CriteriaPanel::setCompletion(bool on) {
+    if (on && completer_ == nullptr) {
+        completer_ = new QCompleter(scanCombo_->model(), scanCombo_);
+        completer_->setCompletionMode(QCompleter::InlineCompletion);
+        completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    scanCombo_->setCompleter(on ? completer_ : nullptr);
+}
+
+void CriteriaPanel::setAppendEnabled(bool enabled) {
+    append_->setEnabled(enabled);
 }
 
 void CriteriaPanel::controlChanged() {

@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QDateTimeEdit;
 class QLineEdit;
 
@@ -36,6 +37,10 @@ public:
     // Shows `argument` in the scan combo without announcing a change.
     void showScanArgument(const std::string& argument);
     bool scanTabActive() const;
+    // The scan combo completes typed text from its drop-down list ("Autocomplete").
+    void setCompletion(bool on);
+    // The scan tab's check box "Append " (scan-to-file mode disables it).
+    void setAppendEnabled(bool enabled);
 
 signals:
     void criteriaChanged();
@@ -75,6 +80,7 @@ private:
     const Clock& clock_;
     bool showing_ = false;  // controls are being set from criteria, not edited
     QComboBox* scanCombo_ = nullptr;
+    QCompleter* completer_ = nullptr;  // made on first use, kept while switched off
     QButtonGroup* combine_ = nullptr;
     QCheckBox* ignoreCase_ = nullptr;
     QCheckBox* regularExpression_ = nullptr;

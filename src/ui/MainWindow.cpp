@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,10 +18,10 @@
 #include "ui/ScanButtons.h"
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
-#include "ui/dialogs/SaveAsDialog.h"
 #include "ui/models/ActivityLogModel.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/widgets/ItemListView.h"
+#include "ui/widgets/TrayIcon.h"
 
 namespace kestrix::ui {
 
@@ -73,7 +72,10 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
     connect(topPanel_, &TopPanel::saveItemListClicked, this, &MainWindow::saveItemListClick);
     connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
 
-    saveAsDialog_ = new SaveAsDialog(state_, this);
+    trayIcon_ = new TrayIcon(this);
+    connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainWindow::restoreFromTray);
+    connect(trayIcon_, &TrayIcon::exitRequested, this, &QWidget::close);
+
     giveFileNamesStartValues();
     driver_.setOutputFile(
         &output_, [this] { return chooseOutputFile(); }, toUtf8String(windowTitle()));
@@ -155,9 +157,9 @@ void MainWindow::buildMenus() {
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* itemsMenu = menuBar()->addMenu(QStringLiteral("&Items"));
-    itemsMenu->setObjectName(QStringLiteral("Items1"));
-    findAction_ = itemsMenu->addAction(QStringLiteral("Find"));
+    itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
+    itemsMenu_->setObjectName(QStringLiteral("Items1"));
+    findAction_ = itemsMenu_->addAction(QStringLiteral("Find"));
     findAction_->setObjectName(QStringLiteral("Find1"));
     findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(findAction_, &QAction::triggered, this, &MainWindow::findClick);
@@ -176,6 +178,10 @@ void MainWindow::buildMenus() {
         log_.setLogAll(on);
         showLogSwitches();
     });
+    options->addSeparator();
+    resetAction_ = options->addAction(QStringLiteral("Reset selection criteria"));
+    resetAction_->setObjectName(QStringLiteral("Reset1"));
+    connect(resetAction_, &QAction::triggered, this, &MainWindow::resetSelectionCriteria);
     showLogSwitches();
 }
 
@@ -237,17 +243,6 @@ void MainWindow::listBox1Click() {
         getItemListFilename(items_.line(static_cast<std::size_t>(focused)), state_.sortOutput);
     const std::optional<std::uint32_t> attributes = fs_.attributes(name);
     setStatus(attributes ? name + attributeLetters(*attributes) : name);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (scanRunning()) {
-        // The scan ends at its next look at the stop request; the window closes after it.
-        state_.cancelStopEsc = true;
-        closeRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }
 
 }  // namespace kestrix::ui

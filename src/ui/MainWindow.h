@@ -12,7 +12,12 @@
 #include "core/base/DateTime.h"
 #include "core/base/FileSystem.h"
 #include "core/base/UserInterface.h"
+#include "core/config/ConfigTargets.h"
+#include "core/config/ConfirmOptions.h"
+#include "core/config/SavedHistories.h"
 #include "core/config/SessionState.h"
+#include "core/config/Startup.h"
+#include "core/config/WindowSettings.h"
 #include "core/log/ActivityLog.h"
 #include "core/log/LogFile.h"
 #include "core/scan/ItemList.h"
@@ -37,6 +42,7 @@ class ItemListView;
 class SaveAsDialog;
 class ScanButtons;
 class TopPanel;
+class TrayIcon;
 
 // The main window (TForm1): address bar, criteria tabs, scan commands, item list and log. It is
 // the user interface the core talks through: message boxes, the status bar, the busy cursor and
@@ -47,6 +53,13 @@ class MainWindow : public QMainWindow, public UserInterface {
 public:
     MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The window's start-up (FormCreate): reads the command line `args` (the program path
+    // first), settles where the program's files are (`env`), reads the settings file and shows
+    // what it holds, and sets the start folder. Called once, before the window shows.
+    void startUp(const std::vector<std::string>& args, const ProgramEnvironment& env);
+    // The dialogs that live as long as the window, created in their order.
+    void createDialogs();
 
     SessionState& state() { return state_; }
     ScanCriteria& criteria() { return criteria_; }
@@ -75,6 +88,9 @@ public:
         std::function<std::optional<QString>(const QString&, const QString&)> inputText;
     };
     void setDialogScript(DialogScript script) { dialogScript_ = std::move(script); }
+    // For headless runs: whether the desktop has a notification area to minimize into. Empty
+    // asks the platform.
+    void setSystemTrayCheck(std::function<bool()> check) { systemTrayCheck_ = std::move(check); }
 
     // UserInterface
     Answer ask(MessageKind kind, const std::string& text, Buttons buttons) override;
@@ -85,8 +101,13 @@ public:
     void setBusy(bool busy) override;
     void processEvents() override;
 
+signals:
+    // Shut-down has run and the window is closing: the program ends.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
@@ -132,6 +153,24 @@ private:
     std::vector<std::size_t> logSelection() const;
     void showLogSelection(const std::vector<std::size_t>& rows);
 
+    // Start-up, "Reset selection criteria" (Reset1Click) and shut-down (FormCloseQuery)
+    ConfigTargets configTargets();
+    ConfigContext configContext();
+    void centreOnScreen();
+    void noteWindowSettings();
+    void applyWindowSettings();
+    void showSettings();
+    void applyUserFont();
+    void enterScanToFileMode();
+    void applyStyle();
+    void resetSelectionCriteria();
+    void shutDown();
+
+    // The notification area
+    bool systemTrayAvailable() const;
+    void minimizeToTray();
+    void restoreFromTray();
+
     void listBox1Click();
     void showStatus();
     Answer messageBox(MessageKind kind, const std::string& text, Buttons buttons);
@@ -163,6 +202,18 @@ private:
     SaveAsDialog* saveAsDialog_ = nullptr;
     QAction* logStopwatchAction_ = nullptr;
     QAction* logAllAction_ = nullptr;
+    QMenu* itemsMenu_ = nullptr;
+    QAction* resetAction_ = nullptr;
+    TrayIcon* trayIcon_ = nullptr;
+
+    // The settings read into and written from the window alone.
+    ConfirmOptions confirm_;
+    WindowSettings windowSettings_;
+    SavedHistories histories_;
+    // The left pane and the preview pane are not built yet: their sizes pass from the settings
+    // file through to the next shut-down unchanged.
+    int leftPaneWidth_ = 241;
+    int previewHeight_ = 181;
 
     std::string status_;
     QElapsedTimer statusShown_;
@@ -173,6 +224,7 @@ private:
     std::deque<Answer> nextAnswers_;
     QStringList answeredMessages_;
     DialogScript dialogScript_;
+    std::function<bool()> systemTrayCheck_;
 };
 
 }  // namespace kestrix::ui

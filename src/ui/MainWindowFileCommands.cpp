@@ -42,7 +42,6 @@ void MainWindow::scanToFileClick() {
         listPages_->setCurrentWidget(listBox2_);
         driver_.scanToFileCommand();
     });
-    listBox2_->scrollToBottom();
 }
 
 bool MainWindow::chooseOutputFile() {

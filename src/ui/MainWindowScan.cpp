@@ -1,6 +1,7 @@
 // The scan commands of the main window: the Scan, Dir *.* and Stop buttons, Enter in the scan
 // combo, the custom scan strings, the keys F3, F4 and Esc, and what the window does after a scan.
 #include <QComboBox>
+#include <QListView>
 #include <QTabWidget>
 #include <exception>
 
@@ -54,7 +55,8 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
     if (scanRunning())
         return;
     useAddress();
-    listPages_->setCurrentWidget(listBox1_);
+    // In scan-to-file mode the hits go to the output file and the log tells how it went.
+    listPages_->setCurrentWidget(state_.scanToFile ? listBox2_ : listBox1_);
     if (replacesList) {
         state_.maxListWidth = listBox1_->width();
         listBox1_->setHorizontalExtent(0);
@@ -66,6 +68,8 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
         showMessage(MessageKind::Error, e.what());
     }
     setScanRunning(false);
+    if (listPages_->currentWidget() == listBox2_)
+        listBox2_->scrollToBottom();
     afterScan();
     if (closeRequested_)
         close();
@@ -76,6 +80,7 @@ void MainWindow::setScanRunning(bool running) {
     scanButtons_->setScanRunning(running);
     scanAction_->setEnabled(!running);
     scanToFileAction_->setEnabled(!running);
+    resetAction_->setEnabled(!running);
 }
 
 void MainWindow::afterScan() {

@@ -69,6 +69,22 @@ void TopPanel::showAddress(const QString& address) {
     address_->setEditText(address);
 }
 
+QStringList TopPanel::addresses() const {
+    QStringList entries;
+    for (int i = 0; i < address_->count(); ++i)
+        entries << address_->itemText(i);
+    return entries;
+}
+
+void TopPanel::showAddresses(const QStringList& entries) {
+    const QSignalBlocker blocker(address_);
+    const QString text = address_->currentText();
+    address_->clear();
+    address_->addItems(entries);
+    address_->setCurrentIndex(-1);
+    address_->setEditText(text);
+}
+
 void TopPanel::clearAddress() {
     address_->clearEditText();
     address_->setFocus();

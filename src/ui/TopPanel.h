@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -18,6 +19,9 @@ public:
     QComboBox* addressBar() const { return address_; }
     QString address() const;
     void showAddress(const QString& address);
+    // The drop-down list of the address bar; the typed text stays as it is.
+    QStringList addresses() const;
+    void showAddresses(const QStringList& entries);
 
 signals:
     void browseClicked();

@@ -82,10 +82,75 @@ void whenModalShows(const QString& objectName, std::function<void(QWidget*)> act
     timer->start(10);
 }
 
+ProgramHome::ProgramHome() {
+    if (!dir_.isValid())
+        qFatal("no temporary directory");
+    for (const char* folder : {"bin", "config", "docs"})
+        QDir(dir_.path()).mkpath(QString::fromLatin1(folder));
+}
+
+ProgramEnvironment ProgramHome::environment() const {
+    const auto bytes = [this](const QString& relative) {
+        return QFile::encodeName(dir_.filePath(relative)).toStdString();
+    };
+    return {bytes("bin/kestrix"), bytes("config"), "/usr/bin", bytes("docs")};
+}
+
+std::string ProgramHome::documents() const {
+    return QFile::encodeName(dir_.filePath("docs")).toStdString() + "/";
+}
+
+QString ProgramHome::documentsPath(const QString& relative) const {
+    return dir_.filePath("docs/" + relative);
+}
+
+QString ProgramHome::settingsPath() const {
+    return dir_.filePath("config/kestrix/kestrix.ini");
+}
+
+void ProgramHome::writeSettings(const QStringList& lines) {
+    QDir(dir_.path()).mkpath("config/kestrix");
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the settings file");
+    QString text = lines.join("\r\n") + "\r\n";
+    text.replace("%DOCS%", QString::fromStdString(documents()));
+    file.write(text.toUtf8());
+}
+
+IniDocument ProgramHome::settings() const {
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return IniDocument(bytes.toStdString());
+}
+
+bool ProgramHome::hasSettings() const {
+    return QFile::exists(settingsPath());
+}
+
 WindowHarness::WindowHarness(const std::string& startDir)
     : window_(std::make_unique<MainWindow>(fs_, clock_)) {
     window_->setNextAnswers({});
+    window_->createDialogs();
     window_->setSelectedDir(startDir);
+    showWindow();
+}
+
+WindowHarness::WindowHarness(const ProgramHome& home, const std::vector<std::string>& args)
+    : window_(std::make_unique<MainWindow>(fs_, clock_)) {
+    window_->setNextAnswers({});
+    std::vector<std::string> commandLine = {home.environment().programPath};
+    commandLine.insert(commandLine.end(), args.begin(), args.end());
+    window_->startUp(commandLine, home.environment());
+    window_->createDialogs();
+    showWindow();
+}
+
+void WindowHarness::showWindow() {
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get()))

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/base/DateTime.h"
+#include "core/config/IniDocument.h"
+#include "core/config/Startup.h"
 #include "platform/PosixFileSystem.h"
 #include "ui/MainWindow.h"
 
@@ -51,10 +53,33 @@ QStringList fileLines(const QString& path);
 // so that a wrong turn fails the test rather than hanging it.
 void whenModalShows(const QString& objectName, std::function<void(QWidget*)> act);
 
+// Where a started program lives: its own folder bin/ (no settings file there, so not portable),
+// the configuration home config/ and the documents folder docs/, under a temporary folder.
+class ProgramHome {
+public:
+    ProgramHome();
+    ProgramEnvironment environment() const;
+    // docs/ with its trailing '/', the start folder when the settings name no other.
+    std::string documents() const;
+    QString documentsPath(const QString& relative) const;
+    // config/kestrix/kestrix.ini
+    QString settingsPath() const;
+    // Writes the settings file: `lines` joined with CR LF, "%DOCS%" standing for documents().
+    void writeSettings(const QStringList& lines);
+    // The settings file as it is now; an empty document when it is missing.
+    IniDocument settings() const;
+    bool hasSettings() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
 // The main window over the real file system, shown offscreen, with its boxes answered by script.
 class WindowHarness {
 public:
     explicit WindowHarness(const std::string& startDir);
+    // Started as the program starts it: `args` follow the program path on the command line.
+    WindowHarness(const ProgramHome& home, const std::vector<std::string>& args);
 
     MainWindow& window() { return *window_; }
     PosixFileSystem& fileSystem() { return fs_; }
@@ -78,6 +103,8 @@ public:
     qsizetype logCount(const QString& message);
 
 private:
+    void showWindow();
+
     FixedClock clock_{fixedMoment()};
     PosixFileSystem fs_;
     std::unique_ptr<MainWindow> window_;

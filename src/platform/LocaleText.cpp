@@ -3,37 +3,69 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace kestrix {
 
+namespace {
+
+bool isUtf8Locale(const char* charset) {
+    return charset == nullptr || std::strcmp(charset, "UTF-8") == 0;
+}
+
+// Converts with iconv; at a sequence it cannot convert, `skip` writes what stands for it and
+// tells how many input bytes it took.
+template <typename Skip>
+std::string convert(std::string_view text, const char* to, const char* from, Skip skip) {
+    const iconv_t cd = ::iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::string(text);
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* put = out.data();
+    std::size_t putLeft = out.size();
+    while (inLeft > 0) {
+        if (::iconv(cd, &in, &inLeft, &put, &putLeft) != static_cast<std::size_t>(-1))
+            break;
+        if ((errno != EILSEQ && errno != EINVAL) || putLeft == 0)
+            break;
+        const std::size_t taken = std::min(inLeft, skip(in, put));
+        in += taken;
+        inLeft -= taken;
+        ++put;
+        --putLeft;
+    }
+    ::iconv_close(cd);
+    out.resize(out.size() - putLeft);
+    return out;
+}
+
+}  // namespace
+
 std::string fromLocaleEncoding(std::string_view bytes) {
     const char* charset = ::nl_langinfo(CODESET);
     // ASCII is a part of UTF-8; what else such a file holds can only be kept as it is.
-    if (charset == nullptr || std::strcmp(charset, "UTF-8") == 0 ||
-        std::strcmp(charset, "ANSI_X3.4-1968") == 0)
+    if (isUtf8Locale(charset) || std::strcmp(charset, "ANSI_X3.4-1968") == 0)
         return std::string(bytes);
-    const iconv_t cd = ::iconv_open("UTF-8", charset);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::string(bytes);
-    std::string out(bytes.size() * 4 + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* to = out.data();
-    std::size_t toLeft = out.size();
-    while (inLeft > 0) {
-        if (::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1))
-            break;
-        if ((errno != EILSEQ && errno != EINVAL) || toLeft == 0)
-            break;
-        *to++ = *in++;
-        --toLeft;
-        --inLeft;
-    }
-    ::iconv_close(cd);
-    out.resize(out.size() - toLeft);
-    return out;
+    return convert(bytes, "UTF-8", charset, [](const char* in, char* put) {
+        *put = *in;  // a byte the character set does not know stays as it is
+        return std::size_t{1};
+    });
+}
+
+std::string toLocaleEncoding(std::string_view utf8) {
+    const char* charset = ::nl_langinfo(CODESET);
+    if (isUtf8Locale(charset))
+        return std::string(utf8);
+    return convert(utf8, charset, "UTF-8", [](const char* in, char* put) {
+        // One '?' for the whole character the character set cannot hold.
+        *put = '?';
+        const auto lead = static_cast<unsigned char>(*in);
+        return std::size_t{lead >= 0xF0 ? 4u : lead >= 0xE0 ? 3u : lead >= 0xC0 ? 2u : 1u};
+    });
 }
 
 }  // namespace kestrix

@@ -9,4 +9,7 @@ namespace kestrix {
 // stay as they are; under a UTF-8 or ASCII locale the text is returned unchanged.
 std::string fromLocaleEncoding(std::string_view bytes);
 
+// UTF-8 text in the locale's character set; characters it cannot hold become '?'.
+std::string toLocaleEncoding(std::string_view utf8);
+
 }  // namespace kestrix

@@ -1,8 +1,8 @@
 #include "platform/PosixWritableFile.h"
 
+#include "platform/LocaleText.h"
+
 #include <fcntl.h>
-#include <iconv.h>
-#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,46 +74,6 @@ std::unique_ptr<WritableFile> openPosixFile(const std::string& path, WriteMode m
         return nullptr;
     }
     return std::make_unique<PosixWritableFile>(fd, encoding);
-}
-
-std::string toLocaleEncoding(std::string_view utf8) {
-    const char* charset = ::nl_langinfo(CODESET);
-    if (charset == nullptr || std::strcmp(charset, "UTF-8") == 0)
-        return std::string(utf8);
-    const iconv_t cd = ::iconv_open(charset, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::string(utf8);
-    std::string out;
-    out.resize(utf8.size() * 4 + 16);
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* to = out.data();
-    std::size_t toLeft = out.size();
-    while (inLeft > 0) {
-        if (::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        // A character the character set cannot hold (or a broken sequence): one '?' for it.
-        if (toLeft == 0)
-            break;
-        *to++ = '?';
-        --toLeft;
-        std::size_t skip = 1;
-        const auto lead = static_cast<unsigned char>(*in);
-        if (lead >= 0xF0)
-            skip = 4;
-        else if (lead >= 0xE0)
-            skip = 3;
-        else if (lead >= 0xC0)
-            skip = 2;
-        skip = std::min(skip, inLeft);
-        in += skip;
-        inLeft -= skip;
-    }
-    ::iconv_close(cd);
-    out.resize(out.size() - toLeft);
-    return out;
 }
 
 }  // namespace kestrix

@@ -12,7 +12,4 @@ namespace kestrix {
 std::unique_ptr<WritableFile> openPosixFile(const std::string& path, WriteMode mode,
                                             TextEncoding encoding, std::string& error);
 
-// UTF-8 text in the locale's character set; characters it cannot hold become '?'.
-std::string toLocaleEncoding(std::string_view utf8);
-
 }  // namespace kestrix

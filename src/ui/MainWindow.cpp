@@ -85,6 +85,10 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // Child widgets still signal while they are torn down after this body has run (a combo box
+    // clearing, a tab page going); none of that may reach the part of this window that is gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     // The models watch core objects of this window, which go before its child widgets do.
     delete listPages_;
     delete itemModel_;

@@ -8,7 +8,7 @@
 #include "core/config/SessionState.h"
 #include "core/config/Startup.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramPicture.h"
 #include "ui/SplashWindow.h"

@@ -1,18 +1,18 @@
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrix {
 namespace {
 
-TEST(SpecialFoldersTest, ConfigurationHomeIsXdgConfigHomeOrDotConfig) {
+TEST(UserFoldersTest, ConfigurationHomeIsXdgConfigHomeOrDotConfig) {
     EXPECT_EQ(configHomeFolder("/xdg", "/home/u"), "/xdg");
     EXPECT_EQ(configHomeFolder("relative", "/home/u"), "/home/u/.config");
     EXPECT_EQ(configHomeFolder("", "/home/u"), "/home/u/.config");
     EXPECT_EQ(configHomeFolder("", ""), "");
 }
 
-TEST(SpecialFoldersTest, DocumentsFolderComesFromUserDirs) {
+TEST(UserFoldersTest, DocumentsFolderComesFromUserDirs) {
     struct Case {
         const char* name;
         const char* userDirs;
@@ -36,7 +36,7 @@ TEST(SpecialFoldersTest, DocumentsFolderComesFromUserDirs) {
     }
 }
 
-TEST(SpecialFoldersTest, TheRunningProgramIsFound) {
+TEST(UserFoldersTest, TheRunningProgramIsFound) {
     const ProgramEnvironment env = programEnvironment("fallback");
     EXPECT_NE(env.programPath.find("kestrix_config_tests"), std::string::npos);
     EXPECT_EQ(env.progFiles, "/usr/bin");

@@ -29,21 +29,9 @@ struct Option {
     Apply apply;
 };
 
-bool allDigits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <typename Int>
 bool parseWhole(std::string_view text, Int& value) {
-    if (!allDigits(text)) {
+    if (!isDecimalDigits(text)) {
         return false;
     }
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -79,7 +67,7 @@ Problem parseSize(std::string_view text, SizeBound& bound) {
             number.remove_suffix(1);
         }
     }
-    if (!allDigits(number) || number.size() > 9) {
+    if (!isDecimalDigits(number) || number.size() > 9) {
         return "a size is a whole number of up to 9 digits with an optional unit B, K, M or G";
     }
     bound = SizeBound{true, std::string(number), unit};

@@ -103,7 +103,6 @@ int scanToOutputFile(cli::Invocation& run, ScanDriver& driver, ItemList& items, 
 }  // namespace
 
 int main(int argc, char** argv) {
-
     cli::Invocation run;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto problem = cli::parseArguments(args, workingDirectory(), run)) {

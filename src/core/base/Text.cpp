@@ -13,6 +13,25 @@ std::string asciiUpper(std::string_view text) {
     return out;
 }
 
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool isDecimalDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -80,9 +99,6 @@ std::string_view extensionOf(std::string_view fullName) {
     return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80)
@@ -116,8 +132,6 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     return len;
 }
 
-}  // namespace
-
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
@@ -150,33 +164,35 @@ std::string displayText(std::string_view bytes) {
     return out;
 }
 
-std::string withThousands(unsigned long long value) {
-    std::string digits = std::to_string(value);
+namespace {
+
+// "1234567" as "1,234,567".
+std::string groupThousands(std::string_view digits) {
     std::string out;
     const std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    out.append(digits, 0, first);
+    out.append(digits.substr(0, first));
     for (std::size_t i = first; i < digits.size(); i += 3) {
         out.push_back(',');
-        out.append(digits, i, 3);
+        out.append(digits.substr(i, 3));
     }
     return out;
+}
+
+}  // namespace
+
+std::string withThousands(unsigned long long value) {
+    return groupThousands(std::to_string(value));
 }
 
 std::string formatNumber(double value, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value < 0 ? -value : value);
-    const std::string digits = buf;
+    const std::string_view digits = buf;
     const auto point = digits.find('.');
-    const std::string whole = digits.substr(0, point);
     std::string out = value < 0 ? "-" : "";
-    const std::size_t first = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
-    out.append(whole, 0, first);
-    for (std::size_t i = first; i < whole.size(); i += 3) {
-        out.push_back(',');
-        out.append(whole, i, 3);
-    }
-    if (point != std::string::npos)
-        out.append(digits, point, std::string::npos);
+    out += groupThousands(digits.substr(0, point));
+    if (point != std::string_view::npos)
+        out += digits.substr(point);
     return out;
 }
 

@@ -11,6 +11,9 @@ inline constexpr std::string_view ThisPC = "This PC";
 
 // Upper-cases ASCII letters only; every other byte stays as it is.
 std::string asciiUpper(std::string_view text);
+std::string asciiLower(std::string_view text);
+// True for a non-empty text of the digits 0 to 9 only.
+bool isDecimalDigits(std::string_view text);
 inline char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
@@ -30,6 +33,8 @@ std::string_view extensionOf(std::string_view fullName);
 // Text for display: invalid UTF-8 replaced by U+FFFD.
 std::string displayText(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
+// Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
 // Whole number with thousands separators (",").
 std::string withThousands(unsigned long long value);

@@ -17,13 +17,4 @@ std::string folderPath(std::string path) {
     return path.empty() ? path : withTrailingSeparator(std::move(path));
 }
 
-std::string asciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 }  // namespace kestrix

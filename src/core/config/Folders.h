@@ -15,7 +15,4 @@ bool isExistingDirectory(FileSystem& fs, const std::string& path);
 // the original meaning was "no folder".
 std::string folderPath(std::string path);
 
-// Lower-cases ASCII letters only; other bytes stay as they are.
-std::string asciiLower(std::string_view text);
-
 }  // namespace kestrix

@@ -71,16 +71,6 @@ bool takeLastField(std::string_view& rest, std::string_view& field) {
     return true;
 }
 
-bool isDigits(std::string_view s) {
-    if (s.empty())
-        return false;
-    for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
-}
-
 bool isEntryDate(std::string_view s) {
     static constexpr std::string_view shape = "dddd-dd-dd dd:dd";
     if (s.size() != shape.size())
@@ -118,7 +108,7 @@ bool splitNameFirst(std::string_view text, ItemFields& out) {
             return false;
         const std::string_view size = rest.substr(0, sizeEnd);
         std::string_view afterSize = rest.substr(sizeEnd + FieldSeparator.size());
-        if (!isDigits(size) || afterSize.size() < 16 + FieldSeparator.size())
+        if (!isDecimalDigits(size) || afterSize.size() < 16 + FieldSeparator.size())
             continue;
         const std::string_view date = afterSize.substr(0, 16);
         if (!isEntryDate(date) || afterSize.substr(16, FieldSeparator.size()) != FieldSeparator) {
@@ -149,19 +139,19 @@ bool splitScanLine(std::string_view line, Layout layout, ItemFields& out) {
             if (!takeLastField(rest, last))
                 return false;
             out.date = last;
-            return isDigits(out.size) && splitPathAndName(rest, out);
+            return isDecimalDigits(out.size) && splitPathAndName(rest, out);
         case Layout::SortDate:
             out.date = takeField(rest);
             if (!takeLastField(rest, last))
                 return false;
             out.size = last;
-            return isDigits(out.size) && splitPathAndName(rest, out);
+            return isDecimalDigits(out.size) && splitPathAndName(rest, out);
         default:
             if (!takeLastField(rest, last) || !takeLastField(rest, beforeLast))
                 return false;
             out.date = last;
             out.size = beforeLast;
-            return isDigits(out.size) && splitPathAndName(rest, out);
+            return isDecimalDigits(out.size) && splitPathAndName(rest, out);
     }
 }
 
@@ -217,6 +207,11 @@ std::string formatItemEntry(const ItemFields& fields, Layout layout) {
         out, {fields.attr, fields.volume, fields.path, fields.file, fields.size, fields.date},
         layout);
     return out;
+}
+
+bool isItemEntry(std::string_view line, Layout layout) {
+    ItemFields ignored;
+    return splitScanLine(line, layout, ignored);
 }
 
 ItemFields getItemListFields(std::string_view line, Layout layout) {

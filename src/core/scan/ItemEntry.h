@@ -48,6 +48,9 @@ std::string layoutSizeText(std::int64_t size, Layout layout);
 // split by position: five fields end at the next " | ", the last takes the remainder.
 ItemFields getItemListFields(std::string_view line, Layout layout);
 
+// Whether a line was made by a scan (an entry), as opposed to a notice or a marker.
+bool isItemEntry(std::string_view line, Layout layout);
+
 std::string getItemListAttr(std::string_view line);
 // Path + name; for a directory entry the directory's full name without a trailing separator.
 std::string getItemListFilename(std::string_view line, Layout layout);

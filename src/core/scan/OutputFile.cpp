@@ -9,24 +9,7 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-bool isDigits(std::string_view s) {
-    if (s.empty())
-        return false;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
-
-bool isItemEntry(std::string_view line, Layout layout) {
-    if (line.find(FieldSeparator) == std::string_view::npos)
-        return false;
-    const ItemFields f = getItemListFields(line, layout);
-    return (f.attr == "." || f.attr == ":") && isDigits(f.size);
-}
 
 OutputFile::OutputFile(SessionState& state, ActivityLog& log, FileSystem& fs, UserInterface& ui,
                        const Clock& clock)

@@ -73,7 +73,4 @@ long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
                        const std::string& scanArgument, SessionState& state, ActivityLog& log,
                        UserInterface& ui);
 
-// Whether a line of the item list is an entry made by a scan (not a notice or a marker).
-bool isItemEntry(std::string_view line, Layout layout);
-
 }  // namespace kestrix

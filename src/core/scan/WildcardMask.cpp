@@ -1,5 +1,6 @@
 #include "core/scan/WildcardMask.h"
 
+#include "core/base/Text.h"
 #include "core/scan/ScanError.h"
 
 namespace kestrix {
@@ -13,36 +14,18 @@ constexpr char32_t InvalidByteBase = 0x110000;
 
 // Decodes one character at `pos`; an invalid byte counts as one character.
 char32_t decode(std::string_view s, std::size_t pos, std::size_t& length) {
-    const auto c = static_cast<unsigned char>(s[pos]);
-    length = 1;
-    if (c < 0x80)
-        return c;
-    std::size_t need;
-    char32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-        need = 1;
-        cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        need = 2;
-        cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        need = 3;
-        cp = c & 0x07;
-    } else {
-        return InvalidByteBase + c;
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    length = utf8SequenceLength(s, pos);
+    if (length == 0) {
+        length = 1;
+        return InvalidByteBase + lead;
     }
-    if (pos + need >= s.size())
-        return InvalidByteBase + c;
-    for (std::size_t k = 1; k <= need; ++k) {
-        const auto b = static_cast<unsigned char>(s[pos + k]);
-        if ((b & 0xC0) != 0x80)
-            return InvalidByteBase + c;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    const bool overlong = (need == 2 && cp < 0x800) || (need == 3 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return InvalidByteBase + c;
-    length = need + 1;
+    if (length == 1)
+        return lead;
+    static constexpr unsigned char leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t cp = lead & leadBits[length];
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + k]) & 0x3F);
     return cp;
 }
 

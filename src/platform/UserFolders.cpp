@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,9 +21,19 @@ std::string homeFolder() {
     passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr)
+        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')
         return found->pw_dir;
     return {};
+}
+
+std::string workingFolder() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
 }
 
 std::string runningProgram() {
@@ -104,7 +115,9 @@ ProgramEnvironment programEnvironment(std::string_view argv0) {
     env.progFiles = "/usr/bin";
     const std::string documents =
         documentsFolderFrom(readText(env.applData + "/user-dirs.dirs"), home);
-    env.myDocs = isDirectory(documents) ? documents : home;
+    env.home = home;
+    // Without a home folder, files are saved where the program was started, named absolutely.
+    env.myDocs = isDirectory(documents) ? documents : !home.empty() ? home : workingFolder();
     return env;
 }
 

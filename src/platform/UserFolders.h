@@ -9,8 +9,8 @@ namespace kestrix {
 
 // The running program's path and the folders start-up works from, the freedesktop.org way:
 // the configuration home ($XDG_CONFIG_HOME, else ~/.config), /usr/bin as the programs folder,
-// and the documents folder of user-dirs.dirs (else the home folder). `argv0` stands in for the
-// program's path when /proc/self/exe cannot be read.
+// and the documents folder of user-dirs.dirs (else the home folder, else the working folder).
+// `argv0` stands in for the program's path when /proc/self/exe cannot be read.
 ProgramEnvironment programEnvironment(std::string_view argv0);
 
 // $XDG_CONFIG_HOME when it is an absolute path, else `home` + "/.config"; empty without a home.

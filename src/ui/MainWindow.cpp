@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/base/AbsolutePath.h"
 #include "core/base/Attributes.h"
 #include "core/scan/ItemEntry.h"
 #include "ui/CriteriaPanel.h"
@@ -211,16 +212,29 @@ void MainWindow::setSelectedDir(const std::string& dir) {
                                          : QFile::decodeName(QByteArray::fromStdString(dir)));
 }
 
-// The address bar holds the start directory; an empty bar leaves it as it was.
-void MainWindow::useAddress() {
+// The address bar holds the start directory; an empty bar leaves it as it was. A typed "~"
+// starts at the home folder and a relative address at the folder selected before, so that every
+// line of a scan holds an absolute path. False, with the reason shown, when the address cannot
+// be made absolute (a relative address under "This PC").
+bool MainWindow::useAddress() {
     const QString address = topPanel_->address();
     if (address.isEmpty())
-        return;
+        return true;
     if (address == QLatin1String(ThisPC.data(), ThisPC.size())) {
         state_.selectedDir = std::string(ThisPC);
-    } else {
-        state_.selectedDir = withTrailingSeparator(toPathBytes(address));
+        return true;
     }
+    const std::string typed = toPathBytes(address);
+    const std::string base = state_.selectedDir == ThisPC ? std::string() : state_.selectedDir;
+    const std::string absolute = absoluteTypedPath(typed, state_.homeDir, base);
+    if (absolute.empty()) {
+        const std::string text = "Path not found: " + typed;
+        log_.addLog(text);
+        showMessage(MessageKind::Warning, text);
+        return false;
+    }
+    setSelectedDir(withTrailingSeparator(absolute));
+    return true;
 }
 
 void MainWindow::browseDirectories() {

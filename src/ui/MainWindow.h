@@ -119,7 +119,7 @@ private:
     // Controls to state
     void criteriaEdited();
     void browseDirectories();
-    void useAddress();
+    bool useAddress();
 
     // Scan commands (SpeedButton21Click, ComboBox1KeyPress, ScanExtButton, SpeedButton14Click,
     // SpeedButton16Click, F3 and F4)

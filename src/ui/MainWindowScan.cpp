@@ -52,9 +52,8 @@ void MainWindow::startScanKey() {
 // Runs one scan command. Events run during the scan, so every way of starting another one is
 // shut until this one is over.
 void MainWindow::runScan(bool replacesList, const std::function<void()>& command) {
-    if (scanRunning())
+    if (scanRunning() || !useAddress())
         return;
-    useAddress();
     // In scan-to-file mode the hits go to the output file and the log tells how it went.
     listPages_->setCurrentWidget(state_.scanToFile ? listBox2_ : listBox1_);
     if (replacesList) {

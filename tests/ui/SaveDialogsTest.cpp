@@ -14,10 +14,18 @@ namespace kestrix::ui::test {
 
 namespace {
 
+// A session whose output file was named before, as start-up always names one.
+SessionState withOutputFile() {
+    SessionState state;
+    state.saveName = "/tmp/kestrix.scanlist.txt";
+    return state;
+}
+
 // TForm2 over a session state of its own, shown as the window shows it.
 class SaveAsFixture {
 public:
-    explicit SaveAsFixture(const SessionState& state = {}) : state_(state), dialog_(state_) {
+    explicit SaveAsFixture(const SessionState& state = withOutputFile())
+        : state_(state), dialog_(state_) {
         dialog_.show();
     }
 
@@ -55,6 +63,7 @@ private slots:
     void typedDelimiterIsShownAsText();
     void fileNameIsCheckedByItsLastCharacter_data();
     void fileNameIsCheckedByItsLastCharacter();
+    void relativeNamesAreTakenInTheFolderOfTheFileBefore();
     void saveStoresEveryOption();
     void delimiterTextsBecomeSeparators_data();
     void delimiterTextsBecomeSeparators();
@@ -121,7 +130,7 @@ void SaveDialogsTest::fileNameIsCheckedByItsLastCharacter_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
     QTest::newRow("full path") << "/tmp/out/list.txt" << true;
-    QTest::newRow("empty") << "" << true;
+    QTest::newRow("empty") << "" << false;
     QTest::newRow("odd characters inside") << "/tmp/a|b?c*d.txt" << true;
     QTest::newRow("ends in a separator") << "/tmp/out/" << false;
     QTest::newRow("ends in a colon") << "/tmp/out:" << false;
@@ -155,6 +164,32 @@ void SaveDialogsTest::fileNameIsCheckedByItsLastCharacter() {
         QCOMPARE(form.dialog().result(), int(QDialog::Accepted));
         QCOMPARE(form.state().saveName, std::string("/tmp/out/list.txt"));
     }
+}
+
+void SaveDialogsTest::relativeNamesAreTakenInTheFolderOfTheFileBefore() {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"list.txt", "/data/out/list.txt"},
+                 {"../up.csv", "/data/up.csv"},
+                 {"~/mine.txt", "/home/u/mine.txt"}};
+    for (const auto& c : cases) {
+        SessionState state;
+        state.saveName = "/data/out/before.txt";
+        state.homeDir = "/home/u";
+        SaveAsFixture form(state);
+        form.setName(QString::fromUtf8(c.typed));
+        form.click("BitBtn1");
+        QCOMPARE(form.state().saveName, std::string(c.saved));
+    }
+    // Without a home folder "~" cannot be placed: the name is refused.
+    SessionState state;
+    state.saveName = "/data/out/before.txt";
+    SaveAsFixture form(state);
+    form.setName("~/mine.txt");
+    form.click("BitBtn1");
+    QVERIFY(form.find<QLabel>("InvalidNameNotice")->isVisible());
+    QCOMPARE(form.state().saveName, std::string("/data/out/before.txt"));
 }
 
 void SaveDialogsTest::saveStoresEveryOption() {

@@ -274,6 +274,14 @@ void ScanCommandsTest::theAddressBarHoldsTheStartDirectory() {
     QCOMPARE(argument->currentText(), QString());
     QVERIFY(argument->hasFocus());
     QCOMPARE(harness.window().criteria().scanArgument, std::string());
+
+    // A relative address starts at the folder selected before: the lines stay absolute.
+    address->setFocus();
+    QTest::keyClicks(address, "deep/../deep");
+    harness.click("SpeedButton21");
+    QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/deep/");
+    QCOMPARE(address->currentText().toStdString(), tree.root() + "sub/deep/");
+    QCOMPARE(listedNames(harness, tree), QStringList({"sub/deep/d.txt"}));
 }
 
 void ScanCommandsTest::clickingLinesShowsNameAndAttributesOrCount() {

@@ -93,7 +93,8 @@ ProgramEnvironment ProgramHome::environment() const {
     const auto bytes = [this](const QString& relative) {
         return QFile::encodeName(dir_.filePath(relative)).toStdString();
     };
-    return {bytes("bin/kestrix"), bytes("config"), "/usr/bin", bytes("docs")};
+    return {bytes("bin/kestrix"), bytes("config"), "/usr/bin", bytes("docs"),
+            QFile::encodeName(dir_.path()).toStdString()};
 }
 
 std::string ProgramHome::documents() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/base/AbsolutePath.h"
 #include "core/base/DateTime.h"
 #include "core/base/Text.h"
 #include "core/scan/ItemEntry.h"
@@ -352,41 +353,6 @@ const Option* findShort(char name) {
 }
 
 }  // namespace
-
-std::string absolutePath(const std::string& path, const std::string& workingDir) {
-    if (path.empty() || path.front() == PathSeparator) {
-        return path;
-    }
-    std::vector<std::string_view> parts;
-    auto addComponents = [&parts](std::string_view text) {
-        while (!text.empty()) {
-            std::size_t slash = text.find(PathSeparator);
-            std::string_view part = text.substr(0, slash);
-            if (part == "..") {
-                if (!parts.empty()) {
-                    parts.pop_back();
-                }
-            } else if (!part.empty() && part != ".") {
-                parts.push_back(part);
-            }
-            if (slash == std::string_view::npos) {
-                break;
-            }
-            text.remove_prefix(slash + 1);
-        }
-    };
-    addComponents(workingDir);
-    addComponents(path);
-    std::string result;
-    for (std::string_view part : parts) {
-        result += PathSeparator;
-        result += part;
-    }
-    if (result.empty() || path.back() == PathSeparator) {
-        result += PathSeparator;
-    }
-    return result;
-}
 
 std::optional<std::string> parseArguments(const std::vector<std::string>& args,
                                           const std::string& workingDir, Invocation& out) {

@@ -30,8 +30,4 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
 // The text of --help.
 const char* usageText();
 
-// `path` made absolute against `workingDir`, with "." and ".." resolved by text; a trailing '/'
-// is kept. Absolute paths are returned as given.
-std::string absolutePath(const std::string& path, const std::string& workingDir);
-
 }  // namespace kestrix::cli

@@ -69,6 +69,7 @@ struct SessionState {
     std::string applData;         // base of the per-user data folder
     std::string progFiles;        // the programs folder
     std::string myDocs;           // the documents folder
+    std::string homeDir;          // the home folder, where a typed "~" starts; empty when none
     std::string programStartDir;  // the program's folder
     std::string startUpParm;      // program file name and every argument, each after one blank
     std::string startUpProg;      // program base name, lower case

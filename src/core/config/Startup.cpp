@@ -78,18 +78,26 @@ CommandLineOptions startUp(const std::vector<std::string>& args, const ProgramEn
     state.applData = folderPath(env.applData);
     state.progFiles = state.openWithDir = folderPath(env.progFiles);
     state.myDocs = folderPath(env.myDocs);
+    state.homeDir = env.home;
 
     const std::string& prog = state.startUpProg;
     state.portable =
         !state.programStartDir.empty() && context.fs.exists(state.programStartDir + prog + ".ini");
-    state.kestrixApplData =
-        state.portable ? state.programStartDir : state.applData + prog + PathSeparator;
-    if (!state.portable)
-        context.fs.createDirectories(state.kestrixApplData);
-    state.iniName = state.kestrixApplData + prog + ".ini";
-    state.incListName = state.kestrixApplData + prog + ".inclist.txt";
-    state.excListname = state.kestrixApplData + prog + ".exclist.txt";
-    state.fileListName = state.kestrixApplData + prog + ".filelist.txt";
+    if (state.portable || !state.applData.empty()) {
+        state.kestrixApplData =
+            state.portable ? state.programStartDir : state.applData + prog + PathSeparator;
+        if (!state.portable)
+            context.fs.createDirectories(state.kestrixApplData);
+        state.iniName = state.kestrixApplData + prog + ".ini";
+        state.incListName = state.kestrixApplData + prog + ".inclist.txt";
+        state.excListname = state.kestrixApplData + prog + ".exclist.txt";
+        state.fileListName = state.kestrixApplData + prog + ".filelist.txt";
+    } else {
+        // Without a home folder there is no per-user data folder. Settings and lists are then
+        // not kept at all, rather than written wherever the program happened to be started.
+        state.skipIni = true;
+        log.addLog("Data_folder=none");
+    }
     state.targetDir = state.startupDir = state.portable ? state.programStartDir : state.myDocs;
     // The help topics are HTML pages, numbered as the topics, in a folder beside the program.
     state.helpName = state.programStartDir + "help/";

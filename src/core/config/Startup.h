@@ -26,6 +26,7 @@ struct ProgramEnvironment {
     std::string applData;     // per-user configuration folder; empty when unknown
     std::string progFiles;    // folder of installed programs
     std::string myDocs;       // the user's documents folder
+    std::string home;         // the user's home folder; empty when there is none
 };
 
 // The drop-down entries of the scan box before the settings file is read.

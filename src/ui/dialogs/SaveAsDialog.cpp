@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/base/AbsolutePath.h"
 #include "core/base/Text.h"
 #include "core/scan/OutputFile.h"
 #include "ui/QtText.h"
@@ -208,8 +209,13 @@ void SaveAsDialog::formShow() {
 // BitBtn1Click: an invalid name keeps the dialog open with its notice.
 void SaveAsDialog::saveClick() {
     invalidName_->hide();
-    const std::string name = toPathBytes(fileName_->text());
-    if (!isValidFileName(name)) {
+    // A relative name is taken in the folder of the file named before (else the documents
+    // folder), "~" in the home folder.
+    const std::string typed = toPathBytes(fileName_->text());
+    const std::string previous(directoryPart(state_.saveName));
+    const std::string name = absoluteTypedPath(
+        typed, state_.homeDir, startsWith(previous, "/") ? previous : state_.myDocs);
+    if (!isValidFileName(typed) || name.empty()) {
         invalidName_->show();
         fileName_->setFocus();
         return;

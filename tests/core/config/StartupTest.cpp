@@ -14,7 +14,9 @@ namespace {
 
 using fixture::readFile;
 using fixture::writeFile;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
 
 TEST(CommandLineTest, OptionsAreFoundWhereAndHowTheyMayBeWritten) {
@@ -53,7 +55,8 @@ struct StartupWorld : fixture::ConfigWorld {
         tree.dir("bin");
         tree.dir("docs");
         tree.dir("config");
-        env = {tree.path("bin/Tool.EXE"), tree.path("config"), "/usr/bin", tree.path("docs")};
+        env = {tree.path("bin/Tool.EXE"), tree.path("config"), "/usr/bin", tree.path("docs"),
+               tree.path("")};
     }
     CommandLineOptions start(std::vector<std::string> args = {}) {
         args.insert(args.begin(), "./Tool.EXE");
@@ -127,6 +130,23 @@ TEST(StartupTest, AMissingTargetFolderFallsBackForTheOutputAndLogFiles) {
     writeFile(w.path("config/tool/tool.ini"), "[Prefs]\r\nTargetDir=" + w.path("out") + "\r\n");
     w.start();
     EXPECT_EQ(w.state.saveName, w.path("out/tool.scanlist.txt"));
+}
+
+TEST(StartupTest, WithoutADataFolderNothingIsKeptRelativeToTheWorkingFolder) {
+    StartupWorld w;
+    w.env.applData.clear();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(w.path("docs"));
+    w.start();
+    closeDown(w.targets, w.context, w.actions());
+    std::filesystem::current_path(before);
+
+    EXPECT_TRUE(w.state.skipIni);
+    EXPECT_EQ(w.state.iniName, "");
+    EXPECT_EQ(w.state.incListName, "");
+    EXPECT_FALSE(std::filesystem::exists(w.path("docs/tool")));
+    EXPECT_EQ(w.state.saveName, w.path("docs/tool.scanlist.txt"));
+    EXPECT_THAT(w.log.lines(), Contains(EndsWith("Data_folder=none")));
 }
 
 TEST(StartupTest, MinusIKeepsTheSettingsFileOutOfPlay) {

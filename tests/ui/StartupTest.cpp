@@ -209,6 +209,9 @@ void StartupTest::storedGeometryIsTakenAndKeptOnTheDesktop_data() {
                                     << QRect(-20, -10, 760, 500);
     QTest::newRow("hexadecimal") << QStringList({"WinL=0x10", "WinT=0x20", "WinW=760", "WinH=500"})
                                  << QRect(16, 32, 760, 500);
+    QTest::newRow("larger than the desktop")
+        << QStringList({"WinL=0", "WinT=0", "WinW=100000", "WinH=100000"})
+        << QRect(0, 0, right, bottom);
 }
 
 void StartupTest::storedGeometryIsTakenAndKeptOnTheDesktop() {

@@ -22,8 +22,11 @@ struct WindowSettings {
     int comboRename = 0;                           // rename pane mode: 0 "Template", 1 "Rename"
 };
 
-// A window whose left edge lies beyond the screen's width moves to the right screen edge, and
-// likewise for the top and the height. Negative positions stay: the window may straddle screens.
+// A window larger than the desktop shrinks to it (a size from a damaged or hand-edited file
+// would otherwise cost its area in memory, and be saved back), and the panes to the window.
+// Then a window whose left edge lies beyond the screen's width moves to the right screen edge,
+// and likewise for the top and the height. Negative positions stay: the window may straddle
+// screens.
 void keepOnScreen(WindowSettings& window, int screenWidth, int screenHeight);
 
 }  // namespace kestrix

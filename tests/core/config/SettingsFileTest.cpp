@@ -407,5 +407,22 @@ TEST(SettingsFileTest, AWindowBeyondTheScreenMovesToItsEdge) {
     EXPECT_EQ(window.top, 480);
 }
 
+TEST(SettingsFileTest, AWindowLargerThanTheDesktopShrinksToIt) {
+    WindowSettings window;
+    window.left = 10;
+    window.top = 20;
+    window.width = window.height = window.split = window.split2 = 100000;
+    keepOnScreen(window, 1920, 1080);
+    EXPECT_EQ(window.width, 1920);
+    EXPECT_EQ(window.height, 1080);
+    EXPECT_EQ(window.split, 1920);
+    EXPECT_EQ(window.split2, 1080);
+    EXPECT_EQ(window.left, 10);
+    window.width = window.height = window.split = window.split2 = -5;
+    keepOnScreen(window, 1920, 1080);
+    EXPECT_EQ(window.width, 0);
+    EXPECT_EQ(window.split2, 0);
+}
+
 }  // namespace
 }  // namespace kestrix

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     kestrix::ui::MainWindow window(fs, clock);
     window.startUp(args, kestrix::programEnvironment(argc > 0 ? argv[0] : ""));
     window.createDialogs();
+    window.closeOnTerminationSignals();
     splash.reset();
 
     // A window hidden in the notification area is not the last one to close: the program ends

@@ -58,6 +58,9 @@ public:
     // first), settles where the program's files are (`env`), reads the settings file and shows
     // what it holds, and sets the start folder. Called once, before the window shows.
     void startUp(const std::vector<std::string>& args, const ProgramEnvironment& env);
+    // Ended by SIGTERM (the desktop at logout), SIGHUP or SIGINT, the window closes as Alt+F4
+    // closes it: settings, histories and the log are saved.
+    void closeOnTerminationSignals();
     // The dialogs that live as long as the window, created in their order.
     void createDialogs();
 

@@ -1,9 +1,13 @@
 // Closing the main window (FormCloseQuery, FormClose): a running scan is stopped first, then the
 // shut-down saves what is kept between runs.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include "core/config/Shutdown.h"
 #include "core/log/LogFile.h"
+#include "platform/TerminationSignals.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/Themes.h"
@@ -26,6 +30,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     trayIcon_->hide();
     QMainWindow::closeEvent(event);
     emit closed();
+}
+
+void MainWindow::closeOnTerminationSignals() {
+    const int fd = watchTerminationSignals();
+    if (fd < 0)
+        return;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd] {
+        const int signal = takeTerminationSignal(fd);
+        if (signal == 0 || closeRequested_)
+            return;
+        log_.addLog("Signal_received=" + terminationSignalName(signal));
+        closeRequested_ = true;
+        state_.cancelStopEsc = true;
+        // A question or dialog open at the time is answered as Esc answers it; the window closes
+        // once their loops have ended (or after the scan, when one runs).
+        for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr;
+             modal = QApplication::activeModalWidget()) {
+            if (!modal->close())
+                break;
+        }
+        QTimer::singleShot(0, this, &QWidget::close);
+    });
 }
 
 void MainWindow::shutDown() {

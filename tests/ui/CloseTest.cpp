@@ -1,12 +1,15 @@
 // Closing the main window: the shut-down's log lines and what it writes to the settings file,
 // which the next start takes back; closing during a scan; minimizing to the notification area.
+#include <unistd.h>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <csignal>
 
 #include "UiTestSupport.h"
+#include "ui/MessageBoxes.h"
 
 namespace kestrix::ui::test {
 
@@ -31,6 +34,7 @@ class CloseTest : public QObject {
 private slots:
     void closeWritesTheWindowAndTheNextStartTakesItBack();
     void closingDuringAScanStopsTheScanBeforeTheShutdown();
+    void terminationSignalClosesAsTheUserWould();
     void minimizingGoesToTheTrayOnlyWhenAskedAndPossible_data();
     void minimizingGoesToTheTrayOnlyWhenAskedAndPossible();
     void trayExitClosesTheWindow();
@@ -103,6 +107,30 @@ void CloseTest::closingDuringAScanStopsTheScanBeforeTheShutdown() {
     QCOMPARE(messages.count("Closing_down=Yes"), 1);
     QCOMPARE(messages.last(), QStringLiteral("Close_complete=Yes"));
     QCOMPARE(setting(home, "Form", "WinW"), std::to_string(harness.window().width()));
+}
+
+void CloseTest::terminationSignalClosesAsTheUserWould() {
+    ProgramHome home;
+    home.writeSettings({"[Prefs]", "Logs=1"});
+    WindowHarness harness(home, {});
+    MainWindow& window = harness.window();
+    window.closeOnTerminationSignals();
+    window.resize(765, 543);
+    QSignalSpy closed(&window, &MainWindow::closed);
+    // A question open at the time is answered as Esc answers it.
+    QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+    const Answer answer = showMessageBox(&window, MessageKind::Confirmation,
+                                         QStringLiteral("Go on?"), Buttons::YesNo);
+
+    QCOMPARE(answer, Answer::No);
+    QTRY_COMPARE(closed.size(), 1);
+    const QStringList messages = harness.logMessages();
+    const qsizetype received = messages.indexOf("Signal_received=SIGTERM");
+    QVERIFY(received >= 0);
+    QVERIFY(received < messages.indexOf("Closing_down=Yes"));
+    QVERIFY(messages.contains("Close_complete=Yes"));
+    QCOMPARE(setting(home, "Form", "WinW"), std::string("765"));
+    QVERIFY(fileLines(home.documentsPath("kestrix.log")).size() > 2);
 }
 
 void CloseTest::minimizingGoesToTheTrayOnlyWhenAskedAndPossible_data() {

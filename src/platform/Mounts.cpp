@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -67,6 +68,9 @@ std::vector<Mount> readMounts() {
         while (fields >> field && field != "-") {
         }
         Mount mount;
+        unsigned deviceMajor = 0, deviceMinor = 0;
+        if (std::sscanf(devno.c_str(), "%u:%u", &deviceMajor, &deviceMinor) == 2)
+            mount.device = (std::uint64_t{deviceMajor} << 32) | deviceMinor;
         fields >> mount.type >> mount.source;
         mount.point = unescapeOctal(point);
         if (mount.point.empty() || mount.point.back() != '/')
@@ -77,15 +81,20 @@ std::vector<Mount> readMounts() {
     return mounts;
 }
 
+bool isKernelFileSystemType(std::string_view type) {
+    static constexpr std::array<std::string_view, 21> kernelTypes{
+        "proc",      "sysfs",  "devtmpfs",    "devpts",     "cgroup",   "cgroup2",  "securityfs",
+        "pstore",    "bpf",    "debugfs",     "tracefs",    "configfs", "fusectl",  "mqueue",
+        "hugetlbfs", "autofs", "binfmt_misc", "rpc_pipefs", "nsfs",     "efivarfs", "selinuxfs"};
+    return std::find(kernelTypes.begin(), kernelTypes.end(), type) != kernelTypes.end();
+}
+
 bool isUserVolume(const Mount& mount) {
-    static constexpr std::array<std::string_view, 26> kernelTypes{
-        "proc",       "sysfs",    "devtmpfs",    "devpts",     "tmpfs",
-        "cgroup",     "cgroup2",  "securityfs",  "pstore",     "bpf",
-        "debugfs",    "tracefs",  "configfs",    "fusectl",    "mqueue",
-        "hugetlbfs",  "autofs",   "binfmt_misc", "rpc_pipefs", "nsfs",
-        "efivarfs",   "squashfs", "ramfs",       "selinuxfs",  "fuse.gvfsd-fuse",
-        "fuse.portal"};
-    if (std::find(kernelTypes.begin(), kernelTypes.end(), mount.type) != kernelTypes.end()) {
+    // Memory and image file systems the system mounts for itself, besides the kernel's own.
+    static constexpr std::array<std::string_view, 5> runtimeTypes{"tmpfs", "squashfs", "ramfs",
+                                                                  "fuse.gvfsd-fuse", "fuse.portal"};
+    if (isKernelFileSystemType(mount.type) ||
+        std::find(runtimeTypes.begin(), runtimeTypes.end(), mount.type) != runtimeTypes.end()) {
         return false;
     }
     for (std::string_view system : {"/proc/", "/sys/", "/dev/", "/run/", "/snap/"}) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "core/base/Text.h"
 #include "platform/Mounts.h"
@@ -27,14 +28,16 @@ constexpr std::size_t MaxPathPiece = 3000;
 // Folders of the walk's branch kept open at most.
 constexpr std::size_t MaxOpenFolders = 64;
 
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
 // Opens a directory by a path of any length, relative to `base`: piece by piece when the path
-// is longer than the kernel takes at once. Returns -1 with errno set on failure.
+// is longer than the kernel takes at once. Links in the path are followed, as the path says.
+// Returns -1 with errno set on failure.
 int openDirectory(const std::string& path, int base = AT_FDCWD) {
-    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     if (path.empty())
-        return ::openat(base, ".", flags);
+        return ::openat(base, ".", FolderFlags);
     if (path.size() <= MaxPathPiece)
-        return ::openat(base, path.c_str(), flags);
+        return ::openat(base, path.c_str(), FolderFlags);
     int fd = base;
     std::size_t start = 0;
     while (start < path.size()) {
@@ -54,7 +57,7 @@ int openDirectory(const std::string& path, int base = AT_FDCWD) {
             return -1;
         }
         const std::string piece = path.substr(start, end - start);
-        const int next = ::openat(fd, piece.c_str(), flags);
+        const int next = ::openat(fd, piece.c_str(), FolderFlags);
         const int saved = errno;
         if (fd != base)
             ::close(fd);
@@ -65,6 +68,41 @@ int openDirectory(const std::string& path, int base = AT_FDCWD) {
         start = end;
     }
     return fd;
+}
+
+// Opens the folder `relative` below the open folder `base` one name at a time, each relative to
+// the folder before it and without a trailing slash, so that a name swapped for a link since the
+// walk listed it is not followed (the open fails with ELOOP), however deep the folder lies.
+int openByNames(int base, std::string_view relative) {
+    int fd = base;
+    std::size_t start = 0;
+    while (start < relative.size()) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        if (end > start) {
+            const std::string name(relative.substr(start, end - start));
+            const int next = ::openat(fd, name.c_str(), FolderFlags | O_NOFOLLOW);
+            const int saved = errno;
+            if (fd != base)
+                ::close(fd);
+            errno = saved;
+            if (next < 0)
+                return -1;
+            fd = next;
+        }
+        start = end + 1;
+    }
+    return fd == base ? ::openat(base, ".", FolderFlags) : fd;
+}
+
+std::uint64_t deviceNumber(const struct statx& st) {
+    return (std::uint64_t{st.stx_dev_major} << 32) | st.stx_dev_minor;
+}
+
+// Whether the open folder `fd` is the one a listing saw as `entry`.
+bool isListedFolder(int fd, const EntryStat& entry) {
+    struct statx st {};
+    return ::statx(fd, "", AT_EMPTY_PATH, STATX_INO, &st) == 0 &&
+           deviceNumber(st) == entry.device && st.stx_ino == entry.inode;
 }
 
 FileTime fileTime(const struct statx_timestamp& t) {
@@ -114,7 +152,8 @@ EntryStat entryStat(const char* name, const struct statx& st) {
     out.size = S_ISDIR(st.stx_mode) ? 0 : static_cast<std::int64_t>(st.stx_size);
     out.modified = fileTime(st.stx_mtime);
     out.created = (st.stx_mask & STATX_BTIME) ? fileTime(st.stx_btime) : out.modified;
-    out.device = (std::uint64_t{st.stx_dev_major} << 32) | st.stx_dev_minor;
+    out.device = deviceNumber(st);
+    out.inode = st.stx_ino;
     return out;
 }
 
@@ -122,6 +161,7 @@ ListStatus statusOf(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
+        case ELOOP:  // a folder of the walk that has become a link is gone: links are not followed
             return ListStatus::NotFound;
         case EACCES:
         case EPERM:
@@ -131,7 +171,8 @@ ListStatus statusOf(int error) {
     }
 }
 
-constexpr unsigned StatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
+constexpr unsigned StatxMask =
+    STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 
 }  // namespace
 
@@ -145,32 +186,46 @@ void PosixFileSystem::endWalk() {
     branch_.clear();
 }
 
-int PosixFileSystem::openFolder(const std::string& dir) {
-    // Leave the branch for the nearest open ancestor and open the folder relative to it.
-    while (!branch_.empty() && !startsWith(dir, branch_.back().path)) {
+int PosixFileSystem::openFolder(const std::string& dir, const EntryStat* listedAs) {
+    // Leave the branch for the nearest open ancestor. A folder listed again is opened anew: the
+    // one kept open may have been renamed away since.
+    while (!branch_.empty() &&
+           (dir.size() <= branch_.back().path.size() || !startsWith(dir, branch_.back().path))) {
         ::close(branch_.back().fd);
         branch_.pop_back();
     }
+    // The start of a walk is taken as its path says; every folder below it by its names.
     const int fd = branch_.empty()
                        ? openDirectory(dir)
-                       : openDirectory(dir.substr(branch_.back().path.size()), branch_.back().fd);
+                       : openByNames(branch_.back().fd,
+                                     std::string_view(dir).substr(branch_.back().path.size()));
     if (fd < 0)
         return fd;
-    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kept >= 0) {
-        branch_.push_back({withTrailingSeparator(dir), kept});
-        if (branch_.size() > MaxOpenFolders) {
-            ::close(branch_.front().fd);
-            branch_.erase(branch_.begin());
-        }
+    if (listedAs != nullptr && !isListedFolder(fd, *listedAs)) {
+        ::close(fd);
+        errno = ENOENT;  // another folder under the same name: the one listed is gone
+        return -1;
     }
+    keepInBranch(withTrailingSeparator(dir), fd);
     return fd;
 }
 
+void PosixFileSystem::keepInBranch(std::string path, int fd) {
+    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0)
+        return;
+    branch_.push_back({std::move(path), kept});
+    // The start stays open: every folder of the walk can be reopened by its names from there.
+    if (branch_.size() > MaxOpenFolders) {
+        ::close(branch_[1].fd);
+        branch_.erase(branch_.begin() + 1);
+    }
+}
+
 ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                                          bool withStoredAttributes) {
+                                          bool withStoredAttributes, const EntryStat* listedAs) {
     out.clear();
-    const int fd = openFolder(dir);
+    const int fd = openFolder(dir, listedAs);
     if (fd < 0)
         return statusOf(errno);
     DIR* stream = ::fdopendir(fd);
@@ -185,16 +240,31 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
         DirEntry entry{dot, {}};
         entry.stat.attributes = attr::Directory | attr::Hidden;
         if (haveSelf)
-            entry.stat.device = (std::uint64_t{self.stx_dev_major} << 32) | self.stx_dev_minor;
+            entry.stat.device = deviceNumber(self);
         out.push_back(std::move(entry));
     }
-    while (const dirent* e = ::readdir(stream)) {
+    ListStatus status = ListStatus::Ok;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(stream);
+        if (e == nullptr) {
+            if (errno != 0)  // a failure, not the end of the folder
+                status = statusOf(errno);
+            break;
+        }
         const char* name = e->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
         struct statx st {};
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
-            continue;  // gone since it was listed
+            const ListStatus unexamined = statusOf(errno);
+            if (unexamined == ListStatus::NotFound)
+                continue;  // gone since it was listed
+            // Known by its name alone, as in a folder that can be read but not entered.
+            out.push_back({name, {}, unexamined});
+            if (status == ListStatus::Ok)
+                status = unexamined;
+            continue;
         }
         DirEntry entry{name, entryStat(name, st)};
         if (withStoredAttributes)
@@ -203,7 +273,15 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
         out.push_back(std::move(entry));
     }
     ::closedir(stream);
-    return ListStatus::Ok;
+    return status;
+}
+
+bool PosixFileSystem::isKernelFileSystem(std::uint64_t device) {
+    for (const Mount& mount : readMounts()) {
+        if (mount.device == device)
+            return isKernelFileSystemType(mount.type);
+    }
+    return false;
 }
 
 std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {

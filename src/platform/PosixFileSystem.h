@@ -16,9 +16,11 @@ public:
     PosixFileSystem(const PosixFileSystem&) = delete;
     PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
+    using FileSystem::listDirectory;
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                             bool withStoredAttributes) override;
+                             bool withStoredAttributes, const EntryStat* listedAs) override;
     void endWalk() override;
+    bool isKernelFileSystem(std::uint64_t device) override;
     std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                  TextEncoding encoding,
                                                  std::string& error) override;
@@ -37,9 +39,11 @@ private:
         std::string path;
         int fd;
     };
-    int openFolder(const std::string& dir);
+    int openFolder(const std::string& dir, const EntryStat* listedAs);
+    void keepInBranch(std::string path, int fd);
 
-    // The folders listed last, each an ancestor of the next: the walk's current branch.
+    // The folders listed last, each an ancestor of the next: the start of the walk and the
+    // deepest folders of its current branch.
     std::vector<OpenFolder> branch_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/scan/ScanDriver.h"
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 
+#include "AccessChecks.h"
 #include "FakeUserInterface.h"
 #include "TempTree.h"
 #include "core/scan/ScanHistory.h"
@@ -21,6 +27,7 @@ namespace {
 
 using fixture::FakeUserInterface;
 using fixture::FixedClock;
+using fixture::PermissionBitsApply;
 using fixture::TempTree;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -31,12 +38,18 @@ public:
     std::vector<std::string> volumes;
     std::map<std::string, std::string> labels;
     std::string denied;  // a folder whose listing is refused, as for another user's folder
+    // Runs after each listing, before the walk goes on: the tree changes under the walk.
+    std::function<void(const std::string& dir)> afterListing;
 
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                             bool withStoredAttributes) override {
+                             bool withStoredAttributes, const EntryStat* listedAs) override {
         if (dir == denied)
             return ListStatus::AccessDenied;
-        return PosixFileSystem::listDirectory(dir, out, withStoredAttributes);
+        const ListStatus status =
+            PosixFileSystem::listDirectory(dir, out, withStoredAttributes, listedAs);
+        if (afterListing)
+            afterListing(dir);
+        return status;
     }
 
     std::vector<std::string> mountedVolumes() override { return volumes; }
@@ -277,6 +290,73 @@ TEST_F(ScanDriverTest, UnreadableDirectoryIsCountedAsDenied) {
     EXPECT_THAT(names(), ElementsAre("open/b.txt"));
     EXPECT_THAT(driver.closingLine(), HasSubstr(" Denied=1 "));
     EXPECT_TRUE(logged("Access denied: " + tree.path("locked/")));
+}
+
+TEST_F(ScanDriverTest, EntriesOfAFolderThatCannotBeEnteredAreCountedAndLogged) {
+    tree.file("locked/a.txt");
+    tree.file("locked/b.txt");
+    ::chmod(tree.path("locked").c_str(), 0444);  // read, but not enter
+    PermissionBitsApply permissionBits;
+    struct stat st {};
+    if (::lstat(tree.path("locked/a.txt").c_str(), &st) == 0)
+        GTEST_SKIP() << "permission bits cannot be made to apply here";
+    scan(tree.root());
+    // ". .. locked" and ". .. a.txt b.txt"
+    EXPECT_THAT(driver.closingLine(), HasSubstr("Items_Found=0 Dir=1 Files=0 Entries=7 Denied=1 "));
+    EXPECT_TRUE(logged("Access denied: " + tree.path("locked/")));
+    EXPECT_TRUE(logged("Access denied: " + tree.path("locked/a.txt")));
+    EXPECT_TRUE(logged("Access denied: " + tree.path("locked/b.txt")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ScanDriverTest, ASubFolderThatVanishesIsLoggedAndSkipped) {
+    tree.file("gone/a.txt");
+    tree.file("kept/b.txt");
+    fs.afterListing = [&](const std::string& dir) {
+        if (dir == tree.root())
+            std::filesystem::remove_all(tree.path("gone"));
+    };
+    scan(tree.root());
+    EXPECT_THAT(names(), ElementsAre("kept/b.txt"));
+    EXPECT_TRUE(logged("Path not found: " + tree.path("gone/")));
+    EXPECT_TRUE(ui.messages.empty());  // only a missing start folder is shown
+}
+
+TEST_F(ScanDriverTest, AFolderSwappedForALinkIsSkippedAsGone) {
+    TempTree outside;
+    outside.file("secret.txt");
+    tree.file("sub/mine.txt");
+    tree.file("z.txt");
+    fs.afterListing = [&](const std::string& dir) {
+        if (dir != tree.root())
+            return;
+        ::rename(tree.path("sub").c_str(), tree.path("sub.old").c_str());
+        ::symlink(outside.root().c_str(), tree.path("sub").c_str());
+    };
+    scan(tree.root());
+    EXPECT_THAT(names(), ElementsAre("z.txt"));
+    EXPECT_TRUE(logged("Path not found: " + tree.path("sub/")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ScanDriverTest, KernelFileSystemsAreEnteredOnlyWhenTheScanStartsThere) {
+    tree.file("a.txt");
+    tree.dir("proc");
+    if (::mount("proc", tree.path("proc").c_str(), "proc", 0, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount a proc file system here: " << std::strerror(errno);
+    struct Unmount {
+        std::string point;
+        ~Unmount() { ::umount2(point.c_str(), MNT_DETACH); }
+    } unmount{tree.path("proc")};
+
+    criteria.includeDirectories = true;
+    scan(tree.root());
+    EXPECT_THAT(names(), ElementsAre("proc", "a.txt"));  // listed, not entered
+
+    criteria.includeDirectories = false;
+    criteria.scanArgument = "meminfo";
+    scan(tree.path("proc"));
+    EXPECT_THAT(names(), ElementsAre("proc/meminfo"));
 }
 
 TEST_F(ScanDriverTest, InvalidMaskEndsTheScanWithAnError) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -10,11 +11,13 @@
 
 #include <algorithm>
 
+#include "AccessChecks.h"
 #include "TempTree.h"
 
 namespace kestrix {
 namespace {
 
+using fixture::PermissionBitsApply;
 using fixture::TempTree;
 
 const DirEntry* find(const std::vector<DirEntry>& entries, const std::string& name) {
@@ -101,6 +104,70 @@ TEST(PosixFileSystemTest, PathsLongerThanTheKernelLimit) {
     EXPECT_EQ(fs.attributes(tree.path(relative + "deep.txt")), attr::Normal);
 }
 
+// Between the listing of a folder and the descent into a child, the child is renamed away and a
+// link put in its place. Short chains are opened in one piece, long ones in several.
+TEST(PosixFileSystemTest, AFolderSwappedForALinkIsGone) {
+    struct Case {
+        const char* name;
+        std::size_t depth;
+        std::size_t nameLength;
+    };
+    for (const Case& c : {Case{"short", 3, 8}, Case{"longer than one open takes", 20, 200}}) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        const std::string name(c.nameLength, 'n');
+        std::string below;  // the chain below the first folder
+        for (std::size_t i = 1; i < c.depth; ++i)
+            below += name + "/";
+        tree.file("top/" + below + "inside.txt");
+        PosixFileSystem fs;
+        std::vector<DirEntry> entries;
+        ASSERT_EQ(fs.listDirectory(tree.root(), entries, false), ListStatus::Ok);
+        // The link leads to the same chain, so following it would list the folder.
+        ASSERT_EQ(::rename(tree.path("top").c_str(), tree.path("moved").c_str()), 0);
+        ASSERT_EQ(::symlink("moved", tree.path("top").c_str()), 0);
+        EXPECT_EQ(fs.listDirectory(tree.path("top/"), entries, false), ListStatus::NotFound);
+        EXPECT_EQ(fs.listDirectory(tree.path("top/" + below), entries, false),
+                  ListStatus::NotFound);
+    }
+}
+
+TEST(PosixFileSystemTest, AFolderReplacedSinceItWasListedIsGone) {
+    TempTree tree;
+    tree.dir("sub");
+    PosixFileSystem fs;
+    std::vector<DirEntry> entries;
+    ASSERT_EQ(fs.listDirectory(tree.root(), entries, false), ListStatus::Ok);
+    const EntryStat listed = find(entries, "sub")->stat;
+    EXPECT_EQ(fs.listDirectory(tree.path("sub/"), entries, false, &listed), ListStatus::Ok);
+
+    ASSERT_EQ(::rename(tree.path("sub").c_str(), tree.path("moved").c_str()), 0);
+    ASSERT_EQ(::mkdir(tree.path("sub").c_str(), 0755), 0);
+    EXPECT_EQ(fs.listDirectory(tree.path("sub/"), entries, false, &listed), ListStatus::NotFound);
+}
+
+// A folder of mode r-- can be read but not entered: its names are there, nothing else is.
+TEST(PosixFileSystemTest, EntriesThatCannotBeExaminedAreReported) {
+    TempTree tree;
+    tree.file("locked/a.txt");
+    tree.dir("locked/sub");
+    ::chmod(tree.path("locked").c_str(), 0444);
+    PosixFileSystem fs;
+    std::vector<DirEntry> entries;
+    PermissionBitsApply permissionBits;
+    struct stat st {};
+    if (::lstat(tree.path("locked/a.txt").c_str(), &st) == 0)
+        GTEST_SKIP() << "permission bits cannot be made to apply here";
+    EXPECT_EQ(fs.listDirectory(tree.path("locked/"), entries, false), ListStatus::AccessDenied);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, ".");
+    EXPECT_EQ(entries[0].status, ListStatus::Ok);
+    for (const char* name : {"a.txt", "sub"}) {
+        ASSERT_NE(find(entries, name), nullptr) << name;
+        EXPECT_EQ(find(entries, name)->status, ListStatus::AccessDenied) << name;
+    }
+}
+
 TEST(PosixFileSystemTest, VolumesOfThisComputer) {
     PosixFileSystem fs;
     const std::vector<std::string> volumes = fs.mountedVolumes();
@@ -110,6 +177,16 @@ TEST(PosixFileSystemTest, VolumesOfThisComputer) {
         EXPECT_NE(v.rfind("/proc", 0), 0u) << v;
     }
     EXPECT_EQ(fs.volumeRoot("/").back(), '/');
+    struct stat proc {};
+    if (::stat("/proc/self", &proc) == 0) {
+        EXPECT_TRUE(
+            fs.isKernelFileSystem(std::uint64_t{major(proc.st_dev)} << 32 | minor(proc.st_dev)));
+    }
+    struct stat temporary {};
+    TempTree tree;
+    ASSERT_EQ(::stat(tree.root().c_str(), &temporary), 0);
+    EXPECT_FALSE(fs.isKernelFileSystem(std::uint64_t{major(temporary.st_dev)} << 32 |
+                                       minor(temporary.st_dev)));
     const auto info = fs.volumeInfo(fs.volumeRoot("/"));
     ASSERT_TRUE(info.has_value());
     EXPECT_GT(info->totalBytes, 0u);

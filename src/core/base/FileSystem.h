@@ -19,16 +19,20 @@ struct EntryStat {
     FileTime modified;
     FileTime created;          // birth time where the file system has one, else the last-write time
     std::uint64_t device = 0;  // the file system the entry lives on
+    std::uint64_t inode = 0;   // with `device`, which file or folder this entry is
 
     bool isDirectory() const { return (attributes & attr::Directory) != 0; }
 };
 
+enum class ListStatus { Ok, NotFound, AccessDenied, Failed };
+
 struct DirEntry {
     std::string name;  // exact bytes
     EntryStat stat;
+    // Ok, or why the entry is known by its name alone (its `stat` then says nothing): in a
+    // folder that can be read but not entered, for one.
+    ListStatus status = ListStatus::Ok;
 };
-
-enum class ListStatus { Ok, NotFound, AccessDenied, Failed };
 
 // How a file is opened for writing.
 enum class WriteMode { Create, Truncate, Append };
@@ -61,12 +65,24 @@ public:
 
     // Fills `out` with "." and ".." followed by every entry in the order the file system lists
     // them. `withStoredAttributes` also reads the attribute bits kept outside the inode (archive,
-    // and system/hidden set by hand), which costs a call per entry.
+    // and system/hidden set by hand), which costs a call per entry. When the walk descends,
+    // `listedAs` is the folder's entry in its parent's listing: a folder that is no longer that
+    // one (renamed, replaced, swapped for a link) is NotFound, as one that is gone. A failure
+    // while reading, or an entry that cannot be examined, is the status, with `out` holding
+    // what could be read; an entry that vanished since it was listed is left out.
     virtual ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                                     bool withStoredAttributes) = 0;
-    // Listings may keep the folders of the current walk open, so that a deep tree is walked
-    // relative to its parents rather than by ever longer paths; this lets them go.
+                                     bool withStoredAttributes, const EntryStat* listedAs) = 0;
+    // A folder where a walk starts: taken as the path names it, links in it included.
+    ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
+                             bool withStoredAttributes) {
+        return listDirectory(dir, out, withStoredAttributes, nullptr);
+    }
+    // Listings may keep the folders of the current walk open, so that each folder is opened by
+    // its name in its parent rather than by an ever longer path; this lets them go.
     virtual void endWalk() {}
+    // Whether `device` holds one of the kernel's own file systems (proc, sysfs, cgroup...),
+    // whose mount points a walk lists but enters only when it starts there.
+    virtual bool isKernelFileSystem(std::uint64_t /*device*/) { return false; }
     // Opens a file for writing; nothing when it cannot be opened (errno-style reason in `error`).
     virtual std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                          TextEncoding encoding,

@@ -16,7 +16,9 @@ struct DirectoryTotals {
 };
 
 // Totals of the whole tree below `dir` (GetDirectoryInfo). Lets window events run every
-// `stopIntvl` entries; directories that cannot be listed are logged and left out.
+// `stopIntvl` entries; directories that cannot be listed are logged and left out, and mounts of
+// the kernel's own file systems below `dir` are not entered. The folders it lists stay in the
+// caller's walk (FileSystem::endWalk).
 DirectoryTotals getDirectoryInfo(const std::string& dir, FileSystem& fs, UserInterface& ui,
                                  ActivityLog& log, int stopIntvl);
 

@@ -7,6 +7,7 @@
 #include "core/scan/DirectoryInfo.h"
 #include "core/scan/ScanError.h"
 #include "core/scan/ScanHistory.h"
+#include "core/scan/WalkRules.h"
 
 namespace kestrix {
 
@@ -282,35 +283,38 @@ bool ScanDriver::bypassedBySkipList(const std::string& dirEntry) {
     return bypassed;
 }
 
-bool ScanDriver::enterDirectory(const std::string& dir, std::vector<Frame>& stack) {
+bool ScanDriver::enterDirectory(const std::string& dir, const EntryStat* listedAs,
+                                std::vector<Frame>& stack) {
     if (!state_.currentDirAll && !state_.scanAnyWay && bypassedBySkipList(dir))
         return false;
     Frame frame;
     frame.dir = dir;
     // Attribute bits kept outside the inode matter only when attributes are a criterion.
     const bool storedAttributes = !criteria_.attrAny;
-    switch (fs_.listDirectory(dir, frame.entries, storedAttributes)) {
-        case ListStatus::Ok:
-            break;
-        case ListStatus::NotFound: {
-            const std::string text = "Path not found: " + dir;
-            log_.addLog(text);
-            if (!state_.suppressPopUpMsg)
-                ui_.showMessage(MessageKind::Warning, text);
-            return false;
-        }
-        case ListStatus::AccessDenied:
-            ++counters_.denied;
-            log_.addLog("Access denied: " + dir);
-            return false;
-        case ListStatus::Failed:
-            return false;
-    }
+    const ListStatus status = fs_.listDirectory(dir, frame.entries, storedAttributes, listedAs);
+    if (status == ListStatus::AccessDenied)
+        ++counters_.denied;
+    // Only a missing start folder is shown: below it, folders may go while the walk runs.
+    const bool startFolder = stack.empty();
+    reportListingFailure(status, dir, startFolder && !state_.suppressPopUpMsg, log_, ui_);
+    if (frame.entries.empty())  // nothing could be read
+        return false;
     if (state_.showProgress)
         ui_.setStatus(dir);
     letEventsRun();
     stack.push_back(std::move(frame));
     return true;
+}
+
+bool ScanDriver::descendsInto(const EntryStat& sub, const Frame& frame, bool stayOnVolume) {
+    if (!criteria_.scanSubDirectories || state_.skipSubDirs || state_.currentDirAll ||
+        stopRequested()) {
+        return false;
+    }
+    const std::uint64_t here = frame.entries.front().stat.device;  // its "." entry
+    if (stayOnVolume && sub.device != here)
+        return false;
+    return !isKernelMountPoint(fs_, here, sub);
 }
 
 void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
@@ -322,9 +326,8 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
         FileSystem& fs;
         ~WalkEnd() { fs.endWalk(); }
     } walkEnd{fs_};
-    if (!enterDirectory(withTrailingSeparator(dirEntry), stack))
+    if (!enterDirectory(withTrailingSeparator(dirEntry), nullptr, stack))
         return;
-    const std::uint64_t volume = stack.front().entries.front().stat.device;  // its "." entry
     std::string fullName;
     while (!stack.empty()) {
         Frame& frame = stack.back();
@@ -336,14 +339,17 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
         if (++counters_.entries % interval == 0)
             letEventsRun();
         fullName.assign(frame.dir).append(entry.name);
+        if (entry.status != ListStatus::Ok) {  // known by its name alone
+            reportListingFailure(entry.status, fullName, false, log_, ui_);
+            continue;
+        }
         processFile(fullName, entry.stat);
         if (entry.stat.isDirectory() && entry.name != "." && entry.name != "..") {
             ++counters_.dirs;
-            if (criteria_.scanSubDirectories && !state_.skipSubDirs && !state_.currentDirAll &&
-                !stopRequested() && (!stayOnVolume || entry.stat.device == volume)) {
-                // `frame` may move when the stack grows; nothing of it is used after this.
-                enterDirectory(fullName + PathSeparator, stack);
-            }
+            // The listing's entry is what the descent must find under that name.
+            if (descendsInto(entry.stat, frame, stayOnVolume))
+                enterDirectory(fullName + PathSeparator, &entry.stat, stack);
+            // `frame` may have moved as the stack grew; nothing of it is used after this.
         }
     }
 }

@@ -68,7 +68,9 @@ private:
     void walk();
     void scanVolume(const std::string& dir, bool stayOnVolume = false);
     void scanTree(const std::string& dirEntry, bool stayOnVolume);
-    bool enterDirectory(const std::string& dir, std::vector<Frame>& stack);
+    bool enterDirectory(const std::string& dir, const EntryStat* listedAs,
+                        std::vector<Frame>& stack);
+    bool descendsInto(const EntryStat& sub, const Frame& frame, bool stayOnVolume);
     bool bypassedBySkipList(const std::string& dirEntry);
     void processFile(const std::string& fullName, const EntryStat& stat);
     void deliverHit(const std::string& fullName, const EntryStat& stat);

@@ -42,6 +42,39 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     EXPECT_EQ(batched.selectedCount(), 1u);
 }
 
+// Case pairs, prefixes of each other, bytes on both sides of the letters and of 0x80, and equal
+// lines: the sort must give the order of comparing line by line, equal lines as added.
+TEST(ItemListTest, SortingGivesTheOrderOfTheLineComparison) {
+    const std::string pieces[] = {"a", "A", "b", "B", "_", "[", "\xc3\xa4", "\xff", " | ", "1"};
+    std::mt19937 random(11);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        for (auto n = random() % 7; n > 0; --n)
+            line += pieces[random() % std::size(pieces)];
+        lines.push_back(line);
+    }
+    ItemList list;
+    list.setSorted(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        list.add(lines[i]);
+        list.setSelected(i, i % 3 == 0);
+    }
+    std::vector<std::pair<std::string, bool>> expected;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        expected.emplace_back(lines[i], i % 3 == 0);
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+        return ItemList::lineLess(a.first, b.first);
+    });
+
+    list.sort();
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(list.line(i), expected[i].first) << "line " << i;
+        EXPECT_EQ(list.isSelected(i), expected[i].second) << "line " << i;
+    }
+}
+
 TEST(ItemListTest, UnsortedListKeepsTheOrderOfAdding) {
     ItemList list;
     list.setSorted(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Text.h"
+#include "core/scan/LineOrder.h"
 
 namespace kestrix {
 
@@ -30,27 +31,23 @@ void ItemList::setSorted(bool sorted) {
 
 void ItemList::sort() {
     aboutToChange();
-    if (selectedCount_ == 0) {
-        std::stable_sort(lines_.begin(), lines_.end(), lineLess);
-    } else {
-        std::vector<std::size_t> order(lines_.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-            return lineLess(lines_[a], lines_[b]);
-        });
-        std::vector<std::string> lines(lines_.size());
-        std::vector<std::uint8_t> selected(lines_.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            lines[i] = std::move(lines_[order[i]]);
-            selected[i] = selected_[order[i]];
-        }
-        lines_ = std::move(lines);
-        selected_ = std::move(selected);
-    }
+    sortRange(0);
     pendingFrom_ = lines_.size();
     focused_ = NoFocus;
     changed();
+}
+
+void ItemList::sortRange(std::size_t from) {
+    const std::vector<std::size_t> order = sortedOrder(lines_.data() + from, lines_.size() - from);
+    std::vector<std::string> lines(order.size());
+    std::vector<std::uint8_t> selected(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        lines[i] = std::move(lines_[from + order[i]]);
+        selected[i] = selected_[from + order[i]];
+    }
+    std::move(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
+    std::copy(selected.begin(), selected.end(),
+              selected_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 std::size_t ItemList::add(std::string line) {
@@ -159,8 +156,8 @@ void ItemList::endUpdate() {
 void ItemList::mergePending() {
     if (pendingFrom_ >= lines_.size())
         return;
+    sortRange(pendingFrom_);
     const auto middle = lines_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
-    std::stable_sort(middle, lines_.end(), lineLess);
     if (selectedCount_ == 0) {
         std::inplace_merge(lines_.begin(), middle, lines_.end(), lineLess);
         return;

@@ -69,6 +69,8 @@ private:
     void aboutToChange();
     void changed();
     void mergePending();
+    // Sorts the lines from `from` on, carrying their selection.
+    void sortRange(std::size_t from);
     void recomputeLongest();
 
     std::vector<std::string> lines_;

@@ -85,7 +85,8 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
             everyNameMatches_ = everyNameMatches_ && mask.matchesAll;
             masks_.push_back(std::move(mask));
         }
-        everyNameMatches_ = everyNameMatches_ || masks_.empty();
+        // No masks, or a last one that is empty (an argument ending in a comma): every name.
+        everyNameMatches_ = everyNameMatches_ || masks_.empty() || masks_.back().empty;
     }
     // Limits are converted once; a bad number is reported when the limit is first applied.
     const auto convert = [](const SizeBound& bound, std::optional<std::int64_t>& bytes,
@@ -152,7 +153,8 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
         hit = negate;
         bool matched;
         if (mask.mode == Mode::Substring) {
-            matched = subject.find(mask.text) != std::string::npos;
+            // An empty text is never found: "*.jpg,,*.png" names two kinds, not everything.
+            matched = !mask.empty && subject.find(mask.text) != std::string::npos;
         } else {
             matched = mask.matchesAll || mask.wildcard->matches(subject);
         }
@@ -174,8 +176,7 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
                 hit = false;
             break;
     }
-    // A trailing empty mask (an argument ending in a comma) selects every name.
-    return hit || masks_.back().empty;
+    return hit;
 }
 
 bool EntryMatcher::attributesPass(std::uint32_t a) const {

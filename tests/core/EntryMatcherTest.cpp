@@ -204,6 +204,26 @@ TEST(EntryMatcherTest, DateBoundsCompareWholeDays) {
     EXPECT_FALSE(matcher.isHit("/d/a", s, false));
 }
 
+TEST(EntryMatcherTest, FarOffTimeStampsCompareByTheirTimeValue) {
+    // Years no calendar date can hold: 2^62 seconds from 1970 either way.
+    constexpr std::int64_t farOff = std::int64_t{1} << 62;
+    const std::int64_t year1000 = civilDayNumber(1000, 1, 1);
+    struct Case {
+        std::int64_t seconds;
+        bool boundIsFrom;
+        bool hit;
+    };
+    for (const Case& c : {Case{farOff, false, false}, Case{farOff, true, true},
+                          Case{-farOff, false, true}, Case{-farOff, true, false}}) {
+        ScanCriteria criteria;
+        (c.boundIsFrom ? criteria.modifiedDateFrom : criteria.modifiedDateTo) = {true, year1000};
+        EntryStat s = fileStat();
+        s.modified = {c.seconds, 0};
+        EXPECT_EQ(EntryMatcher(criteria).isHit("/d/a", s, false), c.hit)
+            << c.seconds << (c.boundIsFrom ? " from " : " to ") << "1000-01-01";
+    }
+}
+
 TEST(EntryMatcherTest, ErrorsSurfaceWhenTheFaultyPieceIsUsed) {
     ScanCriteria badSize;
     badSize.sizeMin = {true, "12a", SizeUnit::Bytes};

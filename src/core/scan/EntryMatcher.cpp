@@ -185,6 +185,7 @@ bool EntryMatcher::attributesPass(std::uint32_t a) const {
            (c.attrSystem && (a & attr::System)) || (c.attrHidden && (a & attr::Hidden)) ||
            (c.attrReadOnly && (a & attr::ReadOnly)) || (c.attrArchive && (a & attr::Archive)) ||
            (c.includeDirectories && (a & attr::Directory));
+    // On the time value, not on a calendar date: a stamp too far off for one is still a time.
 }
 
 bool EntryMatcher::sizePasses(std::int64_t size) const {
@@ -206,16 +207,16 @@ bool EntryMatcher::sizePasses(std::int64_t size) const {
 bool EntryMatcher::timesPass(const EntryStat& stat) const {
     const ScanCriteria& c = criteria_;
     if (c.anyModifiedBound()) {
-        const LocalDateTime t = toLocal(stat.modified);
-        if (!withinDay(c.modifiedDateFrom, c.modifiedDateTo, t.dayNumber()) ||
-            !withinTime(c.modifiedTimeFrom, c.modifiedTimeTo, t.msOfDay())) {
+        const LocalDayTime t = localDayTime(stat.modified);
+        if (!withinDay(c.modifiedDateFrom, c.modifiedDateTo, t.day) ||
+            !withinTime(c.modifiedTimeFrom, c.modifiedTimeTo, t.msOfDay)) {
             return false;
         }
     }
     if (c.anyCreatedBound()) {
-        const LocalDateTime t = toLocal(stat.created);
-        if (!withinDay(c.createdDateFrom, c.createdDateTo, t.dayNumber()) ||
-            !withinTime(c.createdTimeFrom, c.createdTimeTo, t.msOfDay())) {
+        const LocalDayTime t = localDayTime(stat.created);
+        if (!withinDay(c.createdDateFrom, c.createdDateTo, t.day) ||
+            !withinTime(c.createdTimeFrom, c.createdTimeTo, t.msOfDay)) {
             return false;
         }
     }

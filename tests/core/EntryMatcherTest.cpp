@@ -137,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "/d/a\xFF"
                 "b",
                 fileStat(), true},
+        // Patterns that byte mode cannot hold search such names in UTF mode, where the invalid
+        // byte matches nothing; they never end the scan.
+        HitCase{"RegexUtfVerbOnInvalidName",
+                [](ScanCriteria& c) {
+                    c.scanArgument = "(*UTF)^A";
+                    c.regularExpression = true;
+                },
+                "/d/a\xFF"
+                "b",
+                fileStat(), true},
+        HitCase{"RegexBeyondByteRangeOnInvalidName",
+                [](ScanCriteria& c) {
+                    c.scanArgument = "\\x{100}|B$";
+                    c.regularExpression = true;
+                },
+                "/d/a\xFF"
+                "b",
+                fileStat(), true},
         HitCase{"AttributeHiddenOnly",
                 [](ScanCriteria& c) {
                     c.attrAny = c.attrNormal = c.attrArchive = c.attrSystem = c.attrReadOnly =
@@ -221,6 +239,24 @@ TEST(EntryMatcherTest, FarOffTimeStampsCompareByTheirTimeValue) {
         s.modified = {c.seconds, 0};
         EXPECT_EQ(EntryMatcher(criteria).isHit("/d/a", s, false), c.hit)
             << c.seconds << (c.boundIsFrom ? " from " : " to ") << "1000-01-01";
+    }
+}
+
+TEST(EntryMatcherTest, LongSubjectsAreSearchedPastTheJitStack) {
+    // A frame per character: thousands of them overflow the JIT's default stack; the nested
+    // groups need more than a stack sized for the subject and go to the interpreter.
+    std::string deepName = "/";
+    for (int i = 0; i < 500; ++i)
+        deepName += "directory/";
+    deepName += "bottom.txt";
+    for (const char* pattern : {"(.)*bottom", "((((((((.))))))))*bottom"}) {
+        ScanCriteria criteria;
+        criteria.scanArgument = pattern;
+        criteria.regularExpression = true;
+        criteria.matchPath = true;
+        const EntryMatcher matcher(criteria);
+        EXPECT_TRUE(matcher.isHit(deepName, fileStat(), false)) << pattern;
+        EXPECT_FALSE(matcher.isHit("/d" + deepName.substr(0, 5000), fileStat(), false)) << pattern;
     }
 }
 

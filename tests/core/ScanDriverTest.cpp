@@ -290,6 +290,20 @@ TEST_F(ScanDriverTest, InvalidMaskEndsTheScanWithAnError) {
     EXPECT_FALSE(driver.running());
 }
 
+TEST_F(ScanDriverTest, RegexSearchesPathsOfThousandsOfBytes) {
+    // 300 levels of "directory/": a path of some 3,000 bytes, searched a character at a time.
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "directory/";
+    tree.file(deep + "bottom.txt");
+    criteria.scanArgument = "(.)*bottom";
+    criteria.regularExpression = true;
+    criteria.matchPath = true;
+    scan(tree.root());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_THAT(names(), ElementsAre(deep + "bottom.txt"));
+}
+
 TEST_F(ScanDriverTest, CriteriaChangedDuringTheScanCountFromTheNextEntry) {
     for (int i = 0; i < 30; ++i)
         tree.file("f" + std::to_string(100 + i) + ".txt");

@@ -1,5 +1,6 @@
 #include "core/scan/EntryMatcher.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -260,22 +261,30 @@ TEST(EntryMatcherTest, LongSubjectsAreSearchedPastTheJitStack) {
     }
 }
 
-TEST(EntryMatcherTest, ErrorsSurfaceWhenTheFaultyPieceIsUsed) {
-    ScanCriteria badSize;
-    badSize.sizeMin = {true, "12a", SizeUnit::Bytes};
-    EXPECT_THROW(EntryMatcher(badSize).isHit("/d/a", fileStat(), false), ScanError);
-    // Entries stopped by the gate never reach the size test.
-    badSize.includeFilenames = false;
-    EXPECT_NO_THROW(EntryMatcher(badSize).isHit("/d/a", fileStat(), false));
-
-    ScanCriteria badMask;
-    badMask.scanArgument = "x*[a";
-    EXPECT_THROW(EntryMatcher(badMask).isHit("/d/a", fileStat(), false), ScanError);
-
-    ScanCriteria badRegex;
-    badRegex.regularExpression = true;
-    badRegex.scanArgument = "(unclosed";
-    EXPECT_THROW(EntryMatcher(badRegex).isHit("/d/a", fileStat(), false), ScanError);
+TEST(EntryMatcherTest, InvalidCriteriaAreRefusedWhenCompiled) {
+    // Before any entry is seen, even when the gate would stop every entry.
+    const auto refused = [](const std::function<void(ScanCriteria&)>& set) {
+        ScanCriteria criteria;
+        criteria.includeFilenames = false;
+        set(criteria);
+        try {
+            EntryMatcher matcher(criteria);
+        } catch (const ScanError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(refused([](ScanCriteria& c) { c.scanArgument = "*.txt x*[a"; }),
+              "'X*[A' is an invalid mask at (3)");
+    EXPECT_EQ(refused([](ScanCriteria& c) {
+                  c.sizeMin = {true, "12a", SizeUnit::Bytes};
+              }),
+              "'12a' is not a valid integer value");
+    EXPECT_THAT(refused([](ScanCriteria& c) {
+                    c.scanArgument = "(unclosed";
+                    c.regularExpression = true;
+                }),
+                ::testing::StartsWith("Invalid regular expression '(unclosed': "));
 }
 
 TEST(EntryMatcherTest, DirAllTakesEveryCandidate) {

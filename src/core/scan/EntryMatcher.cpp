@@ -81,6 +81,8 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
             mask.text = criteria_.ignoreCase ? asciiUpper(text) : text;
             if (mask.mode == Mode::Wildcard && !mask.matchesAll) {
                 mask.wildcard = std::make_unique<WildcardMask>(mask.text);
+                if (!mask.wildcard->valid())
+                    throw ScanError(mask.wildcard->error());
             }
             everyNameMatches_ = everyNameMatches_ && mask.matchesAll;
             masks_.push_back(std::move(mask));
@@ -88,19 +90,10 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
         // No masks, or a last one that is empty (an argument ending in a comma): every name.
         everyNameMatches_ = everyNameMatches_ || masks_.empty() || masks_.back().empty;
     }
-    // Limits are converted once; a bad number is reported when the limit is first applied.
-    const auto convert = [](const SizeBound& bound, std::optional<std::int64_t>& bytes,
-                            std::string& error) {
-        if (!bound.enabled)
-            return;
-        try {
-            bytes = sizeLimitBytes(bound);
-        } catch (const ScanError& e) {
-            error = e.what();
-        }
-    };
-    convert(criteria_.sizeMin, minBytes_, minError_);
-    convert(criteria_.sizeMax, maxBytes_, maxError_);
+    if (criteria_.sizeMin.enabled)
+        minBytes_ = sizeLimitBytes(criteria_.sizeMin);
+    if (criteria_.sizeMax.enabled)
+        maxBytes_ = sizeLimitBytes(criteria_.sizeMax);
 }
 
 bool EntryMatcher::isHit(std::string_view fullName, const EntryStat& stat, bool dirAll) const {
@@ -185,26 +178,14 @@ bool EntryMatcher::attributesPass(std::uint32_t a) const {
            (c.attrSystem && (a & attr::System)) || (c.attrHidden && (a & attr::Hidden)) ||
            (c.attrReadOnly && (a & attr::ReadOnly)) || (c.attrArchive && (a & attr::Archive)) ||
            (c.includeDirectories && (a & attr::Directory));
-    // On the time value, not on a calendar date: a stamp too far off for one is still a time.
 }
 
 bool EntryMatcher::sizePasses(std::int64_t size) const {
-    if (criteria_.sizeMin.enabled) {
-        if (!minError_.empty())
-            throw ScanError(minError_);
-        if (size < *minBytes_)
-            return false;
-    }
-    if (criteria_.sizeMax.enabled) {
-        if (!maxError_.empty())
-            throw ScanError(maxError_);
-        if (size > *maxBytes_)
-            return false;
-    }
-    return true;
+    return (!minBytes_ || size >= *minBytes_) && (!maxBytes_ || size <= *maxBytes_);
 }
 
 bool EntryMatcher::timesPass(const EntryStat& stat) const {
+    // On the time value, not on a calendar date: a stamp too far off for one is still a time.
     const ScanCriteria& c = criteria_;
     if (c.anyModifiedBound()) {
         const LocalDayTime t = localDayTime(stat.modified);

@@ -1,5 +1,6 @@
 #include "core/scan/EntryMatcher.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"ColonMaskIsWholeName", arg(":report"), "/d/annual_report", fileStat(), false},
         HitCase{"QuoteMakesSubstring", arg("\"\"\"*\""), "/d/a\"*b", fileStat(), true},
         HitCase{"TrailingCommaSelectsAll", arg("*.txt,"), "/d/a.doc", fileStat(), true},
+        HitCase{"EmptyMaskBetweenCommasIsNeverFound", arg("*.jpg,,*.png"), "/d/a.doc",
+                fileStat(), false},
+        HitCase{"EmptyMaskBetweenCommasLeavesOthersToOr", arg("*.jpg,,*.png"), "/d/a.png",
+                fileStat(), true},
+        HitCase{"EmptyMaskBetweenCommasWithNotKeepsTheRest", arg("*.jpg,,*.png", Combine::Not),
+                "/d/a.doc", fileStat(), true},
+        HitCase{"EmptyMaskBetweenCommasWithNotDropsMatches",
+                arg("*.jpg,,*.png", Combine::Not), "/d/a.jpg", fileStat(), false},
         HitCase{"EmptyArgumentSelectsAll", arg(""), "/d/a.doc", fileStat(), true},
         HitCase{"AndOfTwoExtensionsFindsNothing", arg("*.jpg *.png", Combine::And), "/d/a.jpg",
                 fileStat(), false},
@@ -124,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"RegexDotMatchesInvalidByte",
                 [](ScanCriteria& c) {
                     c.scanArgument = "^A.B$";
+                    c.regularExpression = true;
+                },
+                "/d/a\xFF"
+                "b",
+                fileStat(), true},
+        // Patterns that byte mode cannot hold search such names in UTF mode, where the invalid
+        // byte matches nothing; they never end the scan.
+        HitCase{"RegexUtfVerbOnInvalidName",
+                [](ScanCriteria& c) {
+                    c.scanArgument = "(*UTF)^A";
+                    c.regularExpression = true;
+                },
+                "/d/a\xFF"
+                "b",
+                fileStat(), true},
+        HitCase{"RegexBeyondByteRangeOnInvalidName",
+                [](ScanCriteria& c) {
+                    c.scanArgument = "\\x{100}|B$";
                     c.regularExpression = true;
                 },
                 "/d/a\xFF"
@@ -196,22 +223,68 @@ TEST(EntryMatcherTest, DateBoundsCompareWholeDays) {
     EXPECT_FALSE(matcher.isHit("/d/a", s, false));
 }
 
-TEST(EntryMatcherTest, ErrorsSurfaceWhenTheFaultyPieceIsUsed) {
-    ScanCriteria badSize;
-    badSize.sizeMin = {true, "12a", SizeUnit::Bytes};
-    EXPECT_THROW(EntryMatcher(badSize).isHit("/d/a", fileStat(), false), ScanError);
-    // Entries stopped by the gate never reach the size test.
-    badSize.includeFilenames = false;
-    EXPECT_NO_THROW(EntryMatcher(badSize).isHit("/d/a", fileStat(), false));
+TEST(EntryMatcherTest, FarOffTimeStampsCompareByTheirTimeValue) {
+    // Years no calendar date can hold: 2^62 seconds from 1970 either way.
+    constexpr std::int64_t farOff = std::int64_t{1} << 62;
+    const std::int64_t year1000 = civilDayNumber(1000, 1, 1);
+    struct Case {
+        std::int64_t seconds;
+        bool boundIsFrom;
+        bool hit;
+    };
+    for (const Case& c : {Case{farOff, false, false}, Case{farOff, true, true},
+                          Case{-farOff, false, true}, Case{-farOff, true, false}}) {
+        ScanCriteria criteria;
+        (c.boundIsFrom ? criteria.modifiedDateFrom : criteria.modifiedDateTo) = {true, year1000};
+        EntryStat s = fileStat();
+        s.modified = {c.seconds, 0};
+        EXPECT_EQ(EntryMatcher(criteria).isHit("/d/a", s, false), c.hit)
+            << c.seconds << (c.boundIsFrom ? " from " : " to ") << "1000-01-01";
+    }
+}
 
-    ScanCriteria badMask;
-    badMask.scanArgument = "x*[a";
-    EXPECT_THROW(EntryMatcher(badMask).isHit("/d/a", fileStat(), false), ScanError);
+TEST(EntryMatcherTest, LongSubjectsAreSearchedPastTheJitStack) {
+    // A frame per character: thousands of them overflow the JIT's default stack; the nested
+    // groups need more than a stack sized for the subject and go to the interpreter.
+    std::string deepName = "/";
+    for (int i = 0; i < 500; ++i)
+        deepName += "directory/";
+    deepName += "bottom.txt";
+    for (const char* pattern : {"(.)*bottom", "((((((((.))))))))*bottom"}) {
+        ScanCriteria criteria;
+        criteria.scanArgument = pattern;
+        criteria.regularExpression = true;
+        criteria.matchPath = true;
+        const EntryMatcher matcher(criteria);
+        EXPECT_TRUE(matcher.isHit(deepName, fileStat(), false)) << pattern;
+        EXPECT_FALSE(matcher.isHit("/d" + deepName.substr(0, 5000), fileStat(), false)) << pattern;
+    }
+}
 
-    ScanCriteria badRegex;
-    badRegex.regularExpression = true;
-    badRegex.scanArgument = "(unclosed";
-    EXPECT_THROW(EntryMatcher(badRegex).isHit("/d/a", fileStat(), false), ScanError);
+TEST(EntryMatcherTest, InvalidCriteriaAreRefusedWhenCompiled) {
+    // Before any entry is seen, even when the gate would stop every entry.
+    const auto refused = [](const std::function<void(ScanCriteria&)>& set) {
+        ScanCriteria criteria;
+        criteria.includeFilenames = false;
+        set(criteria);
+        try {
+            EntryMatcher matcher(criteria);
+        } catch (const ScanError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(refused([](ScanCriteria& c) { c.scanArgument = "*.txt x*[a"; }),
+              "'X*[A' is an invalid mask at (3)");
+    EXPECT_EQ(refused([](ScanCriteria& c) {
+                  c.sizeMin = {true, "12a", SizeUnit::Bytes};
+              }),
+              "'12a' is not a valid integer value");
+    EXPECT_THAT(refused([](ScanCriteria& c) {
+                    c.scanArgument = "(unclosed";
+                    c.regularExpression = true;
+                }),
+                ::testing::StartsWith("Invalid regular expression '(unclosed': "));
 }
 
 TEST(EntryMatcherTest, DirAllTakesEveryCandidate) {

@@ -370,6 +370,38 @@ TEST_F(ScanDriverTest, InvalidMaskEndsTheScanWithAnError) {
     EXPECT_FALSE(driver.running());
 }
 
+TEST_F(ScanDriverTest, InvalidCriteriaAreReportedBeforeTheWalk) {
+    tree.dir("empty");
+    for (const std::string dir : {"empty", "missing"}) {
+        for (const bool regex : {false, true}) {
+            SCOPED_TRACE(dir + (regex ? " regex" : " mask"));
+            ui.messages.clear();
+            criteria.regularExpression = regex;
+            criteria.scanArgument = regex ? "a(" : "*[a";
+            scan(tree.path(dir));
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+            EXPECT_THAT(ui.messages[0].text,
+                        HasSubstr(regex ? "Invalid regular expression 'a(': " : "invalid mask"));
+            EXPECT_FALSE(logged("Path not found: " + tree.path(dir + "/")));
+        }
+    }
+}
+
+TEST_F(ScanDriverTest, RegexSearchesPathsOfThousandsOfBytes) {
+    // 300 levels of "directory/": a path of some 3,000 bytes, searched a character at a time.
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "directory/";
+    tree.file(deep + "bottom.txt");
+    criteria.scanArgument = "(.)*bottom";
+    criteria.regularExpression = true;
+    criteria.matchPath = true;
+    scan(tree.root());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_THAT(names(), ElementsAre(deep + "bottom.txt"));
+}
+
 TEST_F(ScanDriverTest, CriteriaChangedDuringTheScanCountFromTheNextEntry) {
     for (int i = 0; i < 30; ++i)
         tree.file("f" + std::to_string(100 + i) + ".txt");

@@ -527,7 +527,8 @@ TEST(Errors, BadArgumentsExitTwoWithAReason) {
 
 TEST(Errors, InvalidMaskOrExpressionEndsTheScanWithExitTwo) {
     Tree tree;
-    tree.file("a.txt", 1, Day);
+    tree.file("full/a.txt", 1, Day);
+    tree.dir("empty");
     struct Case {
         std::vector<std::string> options;
         std::string message;
@@ -535,18 +536,21 @@ TEST(Errors, InvalidMaskOrExpressionEndsTheScanWithExitTwo) {
     const std::vector<Case> cases{
         {{"-m", "*[5"}, "'*[5' is an invalid mask at ("},
         {{"-m", "*.txt *[]"}, "'*[]' is an invalid mask at ("},
-        {{"--regex", "-m", "a("}, ""},
+        {{"--regex", "-m", "a("}, "Invalid regular expression 'a(': "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.back());
-        std::vector<std::string> args{"scan"};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        args.push_back(tree.root());
-        CliRun run = runCli(args);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(run.err.empty());
+    // Whatever the folder holds, or when it is not there at all.
+    for (const char* dir : {"full", "empty", "missing"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(dir) + " " + c.options.back());
+            std::vector<std::string> args{"scan"};
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            args.push_back(tree.path(dir));
+            CliRun run = runCli(args);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_FALSE(run.err.empty());
+        }
     }
 }
 

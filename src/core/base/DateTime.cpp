@@ -39,6 +39,23 @@ LocalDateTime toLocal(FileTime t) {
     return out;
 }
 
+LocalDayTime localDayTime(FileTime t) {
+    constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
+    std::int64_t seconds = t.seconds;
+    const std::time_t value = static_cast<std::time_t>(t.seconds);
+    std::tm tm{};
+    // The C library gives no local time beyond the years an int holds; there UTC stands.
+    if (localtime_r(&value, &tm) != nullptr)
+        seconds += tm.tm_gmtoff;
+    std::int64_t day = seconds / secondsPerDay;
+    std::int64_t secondOfDay = seconds % secondsPerDay;
+    if (secondOfDay < 0) {
+        --day;
+        secondOfDay += secondsPerDay;
+    }
+    return {day, static_cast<std::int32_t>(secondOfDay * 1000 + t.nanoseconds / 1000000)};
+}
+
 LocalDateTime localNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();

@@ -31,6 +31,15 @@ std::int64_t civilDayNumber(int year, int month, int day);
 LocalDateTime toLocal(FileTime t);
 LocalDateTime localNow();
 
+// The local day number and time of day of a time stamp, for date and time bounds. Taken from
+// the time value itself, so that they hold for every time stamp, also for those too far off
+// for a calendar date (where the day is counted in UTC).
+struct LocalDayTime {
+    std::int64_t day = 0;  // as LocalDateTime::dayNumber
+    std::int32_t msOfDay = 0;
+};
+LocalDayTime localDayTime(FileTime t);
+
 // "yyyy-mm-dd hh:mm", or "0000-00-00 00:00" when the time is not valid.
 std::string formatEntryDate(const LocalDateTime& t);
 // "yyyy-mm-dd"

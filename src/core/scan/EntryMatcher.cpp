@@ -81,25 +81,19 @@ EntryMatcher::EntryMatcher(const ScanCriteria& criteria) : criteria_(criteria) {
             mask.text = criteria_.ignoreCase ? asciiUpper(text) : text;
             if (mask.mode == Mode::Wildcard && !mask.matchesAll) {
                 mask.wildcard = std::make_unique<WildcardMask>(mask.text);
+                if (!mask.wildcard->valid())
+                    throw ScanError(mask.wildcard->error());
             }
             everyNameMatches_ = everyNameMatches_ && mask.matchesAll;
             masks_.push_back(std::move(mask));
         }
-        everyNameMatches_ = everyNameMatches_ || masks_.empty();
+        // No masks, or a last one that is empty (an argument ending in a comma): every name.
+        everyNameMatches_ = everyNameMatches_ || masks_.empty() || masks_.back().empty;
     }
-    // Limits are converted once; a bad number is reported when the limit is first applied.
-    const auto convert = [](const SizeBound& bound, std::optional<std::int64_t>& bytes,
-                            std::string& error) {
-        if (!bound.enabled)
-            return;
-        try {
-            bytes = sizeLimitBytes(bound);
-        } catch (const ScanError& e) {
-            error = e.what();
-        }
-    };
-    convert(criteria_.sizeMin, minBytes_, minError_);
-    convert(criteria_.sizeMax, maxBytes_, maxError_);
+    if (criteria_.sizeMin.enabled)
+        minBytes_ = sizeLimitBytes(criteria_.sizeMin);
+    if (criteria_.sizeMax.enabled)
+        maxBytes_ = sizeLimitBytes(criteria_.sizeMax);
 }
 
 bool EntryMatcher::isHit(std::string_view fullName, const EntryStat& stat, bool dirAll) const {
@@ -152,7 +146,8 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
         hit = negate;
         bool matched;
         if (mask.mode == Mode::Substring) {
-            matched = subject.find(mask.text) != std::string::npos;
+            // An empty text is never found: "*.jpg,,*.png" names two kinds, not everything.
+            matched = !mask.empty && subject.find(mask.text) != std::string::npos;
         } else {
             matched = mask.matchesAll || mask.wildcard->matches(subject);
         }
@@ -174,8 +169,7 @@ bool EntryMatcher::nameMatches(std::string_view fullName) const {
                 hit = false;
             break;
     }
-    // A trailing empty mask (an argument ending in a comma) selects every name.
-    return hit || masks_.back().empty;
+    return hit;
 }
 
 bool EntryMatcher::attributesPass(std::uint32_t a) const {
@@ -187,34 +181,23 @@ bool EntryMatcher::attributesPass(std::uint32_t a) const {
 }
 
 bool EntryMatcher::sizePasses(std::int64_t size) const {
-    if (criteria_.sizeMin.enabled) {
-        if (!minError_.empty())
-            throw ScanError(minError_);
-        if (size < *minBytes_)
-            return false;
-    }
-    if (criteria_.sizeMax.enabled) {
-        if (!maxError_.empty())
-            throw ScanError(maxError_);
-        if (size > *maxBytes_)
-            return false;
-    }
-    return true;
+    return (!minBytes_ || size >= *minBytes_) && (!maxBytes_ || size <= *maxBytes_);
 }
 
 bool EntryMatcher::timesPass(const EntryStat& stat) const {
+    // On the time value, not on a calendar date: a stamp too far off for one is still a time.
     const ScanCriteria& c = criteria_;
     if (c.anyModifiedBound()) {
-        const LocalDateTime t = toLocal(stat.modified);
-        if (!withinDay(c.modifiedDateFrom, c.modifiedDateTo, t.dayNumber()) ||
-            !withinTime(c.modifiedTimeFrom, c.modifiedTimeTo, t.msOfDay())) {
+        const LocalDayTime t = localDayTime(stat.modified);
+        if (!withinDay(c.modifiedDateFrom, c.modifiedDateTo, t.day) ||
+            !withinTime(c.modifiedTimeFrom, c.modifiedTimeTo, t.msOfDay)) {
             return false;
         }
     }
     if (c.anyCreatedBound()) {
-        const LocalDateTime t = toLocal(stat.created);
-        if (!withinDay(c.createdDateFrom, c.createdDateTo, t.dayNumber()) ||
-            !withinTime(c.createdTimeFrom, c.createdTimeTo, t.msOfDay())) {
+        const LocalDayTime t = localDayTime(stat.created);
+        if (!withinDay(c.createdDateFrom, c.createdDateTo, t.day) ||
+            !withinTime(c.createdTimeFrom, c.createdTimeTo, t.msOfDay)) {
             return false;
         }
     }

@@ -15,9 +15,10 @@
 namespace kestrix {
 
 // The criteria compiled once: masks split and parsed, the expression compiled, size limits
-// converted. Errors surface (as ScanError) when the faulty piece is first used on an entry.
+// converted. A faulty criterion is refused here, before any entry is tested.
 class EntryMatcher {
 public:
+    // Throws ScanError for an invalid mask or expression or a size limit that is no number.
     explicit EntryMatcher(const ScanCriteria& criteria);
 
     const ScanCriteria& criteria() const { return criteria_; }
@@ -48,9 +49,8 @@ private:
     ScanCriteria criteria_;
     std::vector<Mask> masks_;
     std::unique_ptr<RegexSearch> regex_;
-    bool everyNameMatches_ = false;  // only "*.*" masks outside Not: no subject needed
-    std::optional<std::int64_t> minBytes_, maxBytes_;
-    std::string minError_, maxError_;
+    bool everyNameMatches_ = false;  // no masks, a last empty one, or only "*.*" outside Not
+    std::optional<std::int64_t> minBytes_, maxBytes_;  // set while the limit is enabled
 };
 
 // A size limit in bytes: the number (up to nine digits) times the unit; throws ScanError when

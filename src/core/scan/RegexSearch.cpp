@@ -3,12 +3,22 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "core/base/Text.h"
 #include "core/scan/ScanError.h"
 
 namespace kestrix {
 
 namespace {
+
+// The JIT keeps a frame per repetition on a stack of its own: "(.)*x" takes some 23 bytes per
+// subject byte, so PCRE2's default 32 KiB runs out at paths of about 1,500 bytes. The stack is
+// sized for the longest subject searched so far, with room for a few nested groups; a pattern
+// that needs still more goes to the interpreter, which keeps its frames on the heap.
+constexpr std::size_t JitStackBytesPerSubjectByte = 64;
+constexpr std::size_t SmallestJitStack = 32 * 1024;
 
 std::string pcreMessage(int code) {
     PCRE2_UCHAR buffer[256];
@@ -22,51 +32,78 @@ std::string pcreMessage(int code) {
 struct RegexSearch::Compiled {
     pcre2_code* code = nullptr;
     pcre2_match_data* matchData = nullptr;
-    std::string error;
 
+    explicit Compiled(pcre2_code* compiled)
+        : code(compiled), matchData(pcre2_match_data_create_from_pattern(code, nullptr)) {
+        pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // where it fails, the interpreter runs
+    }
     ~Compiled() {
         pcre2_match_data_free(matchData);
         pcre2_code_free(code);
     }
 };
 
-RegexSearch::RegexSearch(std::string pattern, bool caseless)
-    : pattern_(std::move(pattern)), caseless_(caseless) {}
+struct RegexSearch::JitStack {
+    pcre2_match_context* context = pcre2_match_context_create(nullptr);
+    pcre2_jit_stack* stack = nullptr;
+    std::size_t size = 0;
+
+    ~JitStack() {
+        pcre2_jit_stack_free(stack);
+        pcre2_match_context_free(context);
+    }
+
+    // Grows the stack, in powers of two, to hold at least `bytes`. Its memory is only reserved:
+    // pages are taken as the JIT reaches them.
+    void reserve(std::size_t bytes) {
+        if (bytes <= size)
+            return;
+        pcre2_jit_stack_free(stack);
+        size = std::bit_ceil(bytes);
+        stack = pcre2_jit_stack_create(SmallestJitStack, size, nullptr);
+        if (stack == nullptr)
+            size = 0;  // the JIT's own small stack, and the interpreter beyond it
+        pcre2_jit_stack_assign(context, nullptr, stack);
+    }
+};
+
+RegexSearch::RegexSearch(const std::string& pattern, bool caseless)
+    : pattern_(pattern), jitStack_(std::make_unique<JitStack>()) {
+    const std::uint32_t caseOption = caseless ? PCRE2_CASELESS : 0;
+    const auto compile = [&](std::uint32_t options, int& errorCode, PCRE2_SIZE& errorOffset) {
+        return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(),
+                             caseOption | options, &errorCode, &errorOffset, nullptr);
+    };
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code* utf = compile(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, errorCode, errorOffset);
+    if (utf == nullptr) {
+        throw ScanError("Invalid regular expression '" + pattern_ + "': " + pcreMessage(errorCode) +
+                        " at offset " + std::to_string(errorOffset));
+    }
+    utf_ = std::make_unique<Compiled>(utf);
+    // Byte mode must stay byte mode: "(*UTF)" would make a name that is not UTF-8 an error.
+    if (pcre2_code* bytes = compile(PCRE2_NEVER_UTF, errorCode, errorOffset))
+        bytes_ = std::make_unique<Compiled>(bytes);
+}
 
 RegexSearch::~RegexSearch() = default;
 
-const RegexSearch::Compiled& RegexSearch::compiled(bool utf) const {
-    auto& slot = utf ? utf_ : bytes_;
-    if (slot)
-        return *slot;
-    slot = std::make_unique<Compiled>();
-    std::uint32_t options = caseless_ ? PCRE2_CASELESS : 0;
-    // In UTF mode an invalid byte matches nothing; such subjects go to the byte-mode pattern.
-    if (utf)
-        options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
-    int errorCode = 0;
-    PCRE2_SIZE errorOffset = 0;
-    slot->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(),
-                               options, &errorCode, &errorOffset, nullptr);
-    if (slot->code == nullptr) {
-        slot->error = "Invalid regular expression '" + pattern_ + "': " + pcreMessage(errorCode) +
-                      " at offset " + std::to_string(errorOffset);
-        return *slot;
-    }
-    pcre2_jit_compile(slot->code, PCRE2_JIT_COMPLETE);
-    slot->matchData = pcre2_match_data_create_from_pattern(slot->code, nullptr);
-    return *slot;
+int RegexSearch::match(const Compiled& compiled, std::string_view subject,
+                       std::uint32_t options) const {
+    return pcre2_match(compiled.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                       0, options, compiled.matchData, jitStack_->context);
 }
 
 bool RegexSearch::found(std::string_view subject) const {
     const bool utf = isValidUtf8(subject);
-    const Compiled& c = compiled(utf);
-    if (c.code == nullptr)
-        throw ScanError(c.error);
+    const Compiled& compiled = utf || !bytes_ ? *utf_ : *bytes_;
     // An empty match does not count: the search goes on for a longer one.
-    const int rc =
-        pcre2_match(c.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
-                    PCRE2_NOTEMPTY | (utf ? PCRE2_NO_UTF_CHECK : 0), c.matchData, nullptr);
+    const std::uint32_t options = PCRE2_NOTEMPTY | (utf ? PCRE2_NO_UTF_CHECK : 0);
+    jitStack_->reserve(std::max(SmallestJitStack, subject.size() * JitStackBytesPerSubjectByte));
+    int rc = match(compiled, subject, options);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = match(compiled, subject, options | PCRE2_NO_JIT);
     if (rc >= 0)
         return true;
     if (rc == PCRE2_ERROR_NOMATCH)

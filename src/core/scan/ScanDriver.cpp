@@ -175,6 +175,7 @@ void ScanDriver::displaySelectedItems() {
             }
         } running(*this);
         try {
+            matcher();  // faulty criteria end the scan here, whatever the tree holds
             walk();
         } catch (const ScanError& e) {
             error = e.what();

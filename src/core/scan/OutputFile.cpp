@@ -17,12 +17,12 @@ OutputFile::OutputFile(SessionState& state, ActivityLog& log, FileSystem& fs, Us
 
 OutputFile::~OutputFile() {
     if (file_)
-        file_->close();
+        file_->commit();
 }
 
 OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& windowCaption) {
     if (file_) {
-        file_->close();
+        file_->commit();
         file_.reset();
     }
     if (!choose || !choose())
@@ -40,7 +40,7 @@ OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& w
             answer = state_.outFileReplace ? Answer::Replace : Answer::Append;
         }
         if (answer == Answer::Replace) {
-            mode = WriteMode::Truncate;
+            mode = WriteMode::Replace;
         } else if (answer == Answer::Append) {
             mode = WriteMode::Append;
             opened = OutputOpen::Appended;
@@ -163,7 +163,7 @@ void OutputFile::writeLine(std::string_view line) {
     // Each line goes to the file as it is written: a stopped scan leaves every hit so far.
     if (!file_->write(text)) {
         // A full disk must not pass for a saved list: tell, and write nothing more.
-        file_->close();
+        file_->commit();
         file_.reset();
         ui_.showMessage(MessageKind::Warning, "Cannot write: " + fileName_);
     }
@@ -190,7 +190,7 @@ void OutputFile::close(const ItemList& items) {
     }
     if (!file_)
         return;
-    const bool closed = file_->close();
+    const bool closed = file_->commit();
     file_.reset();
     if (!closed)
         ui_.showMessage(MessageKind::Warning, "Close failed for: " + fileName_);

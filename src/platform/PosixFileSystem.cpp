@@ -360,9 +360,15 @@ bool PosixFileSystem::exists(const std::string& path) {
 
 bool PosixFileSystem::readWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO put where a settings file belongs must not stop the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     char buffer[65536];
     ssize_t n;
     while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
@@ -376,10 +382,6 @@ bool PosixFileSystem::readWholeFile(const std::string& path, std::string& bytes)
     }
     ::close(fd);
     return true;
-}
-
-bool PosixFileSystem::renameReplacing(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool PosixFileSystem::removeFile(const std::string& path) {

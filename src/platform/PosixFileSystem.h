@@ -26,7 +26,6 @@ public:
                                                  std::string& error) override;
     bool exists(const std::string& path) override;
     bool readWholeFile(const std::string& path, std::string& bytes) override;
-    bool renameReplacing(const std::string& from, const std::string& to) override;
     bool createDirectories(const std::string& path) override;
     bool removeFile(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "FakeUserInterface.h"
+#include "SmallDisk.h"
 #include "TempTree.h"
 #include "core/log/FindLines.h"
 #include "platform/PosixFileSystem.h"
@@ -95,6 +98,24 @@ TEST_F(LogFileTest, SaveAtExitReusesTheFileWithoutByteOrderMark) {
     EXPECT_TRUE(ui.questions.empty());
 }
 
+TEST_F(LogFileTest, SaveAtExitOnAFullDiskKeepsTheOldLog) {
+    fixture::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.problem();
+    state.logName = disk.path("kestrix.log");
+    state.logSave = true;
+    disk.write("kestrix.log", "old log\r\n");
+    disk.fill();
+    log.addLog("Closing_down=Yes");
+    save(false);
+
+    EXPECT_EQ(disk.read("kestrix.log"), "old log\r\n");
+    const std::string failure = "Cannot write: " + state.logName;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, failure + "\n" + std::strerror(ENOSPC));
+    EXPECT_EQ(message(log.lines().size() - 1), failure);  // no "LogRecords=": nothing was saved
+}
+
 TEST_F(LogFileTest, CancelAndFailuresWriteNothing) {
     chosen.reset();
     save();
@@ -104,7 +125,8 @@ TEST_F(LogFileTest, CancelAndFailuresWriteNothing) {
     chosen = tree.path("missing/kestrix.log");
     save();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Cannot open(create): " + tree.path("missing/kestrix.log"));
+    EXPECT_EQ(ui.messages[0].text, "Cannot open(create): " + tree.path("missing/kestrix.log") +
+                                       "\n" + std::strerror(ENOENT));
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
 #include "FakeUserInterface.h"
+#include "SmallDisk.h"
 #include "TempTree.h"
 #include "core/scan/ScanDriver.h"
 #include "platform/PosixFileSystem.h"
@@ -16,6 +18,7 @@ namespace {
 
 using fixture::FakeUserInterface;
 using fixture::FixedClock;
+using fixture::SmallDisk;
 using fixture::TempTree;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -207,7 +210,8 @@ TEST_F(OutputFileTest, CancelledDialogAndUnopenableFile) {
     state.saveName = tree.path("missing/out.txt");
     EXPECT_EQ(save(), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Cannot open: " + tree.path("missing/out.txt"));
+    EXPECT_EQ(ui.messages[0].text,
+              "Cannot open: " + tree.path("missing/out.txt") + "\n" + std::strerror(ENOENT));
     EXPECT_FALSE(output.isOpen());
 }
 
@@ -255,6 +259,89 @@ TEST_F(OutputFileTest, CancelledScanToFileLeavesTheNotice) {
     EXPECT_THAT(items.lines(), ElementsAre("Scan cancelled"));
     EXPECT_EQ(log.lines().back().substr(24), "Scan=cancelled");
     EXPECT_FALSE(fs.exists(tree.path("out.txt")));
+}
+
+std::vector<std::string> messagesOf(const ActivityLog& log) {
+    std::vector<std::string> messages;
+    for (const std::string& line : log.lines())
+        messages.push_back(line.substr(24));
+    return messages;
+}
+
+// A disk that fills up during a save: the save fails, says so, counts no line as saved, and
+// leaves the file as it was.
+struct FullDiskCase {
+    const char* name;
+    const char* oldContent;  // nothing: there is no file yet
+    Answer existingFile;     // the "Saving file" answer, when there is a file
+    std::function<void(const SmallDisk&, ItemList&)> prepare;
+};
+
+class OutputFullDiskTest : public OutputFileTest,
+                           public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(OutputFullDiskTest, FailsAndLeavesTheFileAsItWas) {
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.problem();
+    const FullDiskCase& c = GetParam();
+    state.saveName = disk.path("out.txt");
+    if (c.oldContent)
+        disk.write("out.txt", c.oldContent);
+    ui.answers = {c.existingFile};
+    items.add(": |  | /d/ | first.txt | 1 | 2021-03-04 05:06");
+    c.prepare(disk, items);
+    items.add(": |  | /d/ | last.txt | 1 | 2021-03-04 05:06");
+
+    save();
+    const std::string failure = "Cannot write: " + state.saveName;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, failure + "\n" + std::strerror(ENOSPC));
+    EXPECT_EQ(ui.status(), "Saved=0");
+    EXPECT_THAT(messagesOf(log), ::testing::Contains(failure));
+    EXPECT_EQ(messagesOf(log).back(), "Saved=0");
+    EXPECT_TRUE(output.failed());
+    EXPECT_EQ(disk.read("out.txt"), c.oldContent ? c.oldContent : "");
+    EXPECT_EQ(fs.exists(state.saveName), c.oldContent != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OutputFullDiskTest,
+    ::testing::Values(FullDiskCase{"HeaderOnAFullDisk", nullptr, Answer::Yes,
+                                   [](const SmallDisk& disk, ItemList&) { disk.fill(); }},
+                      FullDiskCase{"ReplacedByAListLongerThanTheDisk", "old\r\n", Answer::Replace,
+                                   [](const SmallDisk&, ItemList& items) {
+                                       for (int i = 0; i < 3000; ++i)
+                                           items.add(": |  | /d/ | " + std::to_string(i) +
+                                                     ".txt | 1 | 2021-03-04 05:06");
+                                   }},
+                      FullDiskCase{"AppendedOneLineTooLong", "old\r\n", Answer::Append,
+                                   [](const SmallDisk&, ItemList& items) {
+                                       items.add(": |  | /d/ | " + std::string(100 * 1024, 'n') +
+                                                 " | 1 | 2021-03-04 05:06");
+                                   }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(OutputFileTest, ScanToAFullDiskKeepsTheHitsInTheList) {
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.problem();
+    disk.fill();
+    tree.file("tree/a.txt", 1);
+    tree.file("tree/b.txt", 2);
+    state.saveName = disk.path("out.txt");
+    state.selectedDir = tree.path("tree");
+    ScanCriteria criteria;
+    ScanDriver driver(state, criteria, items, log, fs, ui, clock);
+    driver.setOutputFile(
+        &output, [] { return true; }, "Kestrix Version 1.3.5");
+    driver.scanToFileCommand();
+
+    // The header found the disk full: every hit is in the list, none in a file.
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_THAT(messagesOf(log), ::testing::Contains("Cannot write: " + state.saveName));
+    EXPECT_EQ(messagesOf(log).back(), "Saved_Items=0");
+    EXPECT_FALSE(fs.exists(state.saveName));
 }
 
 }  // namespace

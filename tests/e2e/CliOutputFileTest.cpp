@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "SmallDisk.h"
 
 namespace kestrix::e2e {
 namespace {
@@ -108,6 +109,34 @@ TEST_F(CliOutputFile, UnwritableFileAndBadOptions) {
 
     EXPECT_EQ(runCli({"scan", "--stats", tree.path("t")}).exitCode, 2);
     EXPECT_EQ(runCli({"scan", "--out", out, "--fields", "name", tree.path("t")}).exitCode, 2);
+}
+
+TEST_F(CliOutputFile, AFailedWriteFailsTheCommand) {
+    fixture::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.problem();
+    disk.fill();
+    const struct {
+        const char* name;
+        std::string out;
+        std::vector<std::string> options;
+        std::string says;
+    } cases[] = {
+        {"whole list", disk.path("out.txt"), {"--stats"}, "Cannot write: "},
+        {"every hit as found", disk.path("out.txt"), {}, "Cannot write: "},
+        {"a device", "/dev/full", {"--stats", "--append"}, "Cannot open: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out = c.out;
+        std::vector<std::string> options = c.options;
+        options.push_back("--verbose");
+        const CliRun run = scan(options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.says + out), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Saved=3"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Saved_Items=3"), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <cerrno>
+#include <cstring>
+
 #include "UiTestSupport.h"
 
 namespace kestrix::ui::test {
@@ -188,7 +191,7 @@ void FileCommandsTest::nothingIsWrittenWhenNotSaved() {
 
     QVERIFY(!QFile::exists(path));
     if (!messages.isEmpty())
-        messages.first() += path;
+        messages.first() += path + "\n" + std::strerror(ENOENT);
     QCOMPARE(harness.window().answeredMessages(), messages);
     QCOMPARE(harness.statusText(), QStringLiteral("Save_file=cancelled"));
     QCOMPARE(harness.logCount("Save_file=cancelled"), 1);

@@ -486,8 +486,9 @@ Options:
   --limit N              stop after N hits (answers No to the item-limit question)
 
 Output file (instead of standard output; every hit is written as it is found):
-  --out FILE             write the output file; an existing FILE is refused unless
-                         --append or --replace is given
+  --out FILE             write the output file, a regular file only; an existing FILE is
+                         refused unless --append or --replace is given; when a write
+                         fails (a full disk), FILE is left as it was
   --append, --replace    add to an existing FILE, or write it anew
   --delimiter D          TAB (default), COMMA, Semicolon, Version-0.3 or any text
   --quotes               enclose every line's fields in double quotes

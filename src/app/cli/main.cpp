@@ -93,6 +93,8 @@ int scanToOutputFile(cli::Invocation& run, ScanDriver& driver, ItemList& items, 
         runScan(run, driver);
         written = items.empty();  // a file that could not be opened leaves "Scan cancelled"
     }
+    // A write that failed was told on standard error and left the file as it was.
+    written = written && !output.failed();
     printClosingLine(run, driver, ui);
     if (ui.errorShown()) {
         return ExitBadArguments;

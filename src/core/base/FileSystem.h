@@ -34,22 +34,29 @@ struct DirEntry {
     ListStatus status = ListStatus::Ok;
 };
 
-// How a file is opened for writing.
-enum class WriteMode { Create, Truncate, Append };
+// How a file is opened for writing: written whole in place of a file that is not there yet
+// (Create) or of whatever is there (Replace), or added to the end of an existing file (Append).
+enum class WriteMode { Create, Replace, Append };
 
 // How text is stored: UTF-8 as given, or the locale's character set (characters it cannot hold
 // become '?').
 enum class TextEncoding { Utf8, Locale };
 
-// A file open for writing. Every call reports success; nothing is retried.
+// A file open for writing. Nothing the target holds changes until commit() succeeds: Create and
+// Replace write a new file beside the target and commit() puts it in place in one step; Append
+// writes at the end and, when anything fails, cuts the file back to its old length. A file that
+// is dropped without a successful commit() is given up the same way, so the target is either
+// complete or as it was, never cut short.
 class WritableFile {
 public:
     virtual ~WritableFile() = default;
-    // Writes `text` (UTF-8, or bytes of names as they are) in the file's encoding.
+    // Writes `text` (UTF-8, or bytes of names as they are) in the file's encoding. The first
+    // failure is kept: from then on nothing more is written and every call reports failure.
     virtual bool write(std::string_view text) = 0;
-    // Waits until the content is on the disk (before a file is renamed over another).
-    virtual bool sync() = 0;
-    virtual bool close() = 0;
+    // Puts what was written in place, on the disk; false when a write or this step failed.
+    virtual bool commit() = 0;
+    // Why the first failure happened (a system error text); empty while all went well.
+    virtual const std::string& failure() const = 0;
 };
 
 struct VolumeInfo {
@@ -83,16 +90,15 @@ public:
     // Whether `device` holds one of the kernel's own file systems (proc, sysfs, cgroup...),
     // whose mount points a walk lists but enters only when it starts there.
     virtual bool isKernelFileSystem(std::uint64_t /*device*/) { return false; }
-    // Opens a file for writing; nothing when it cannot be opened (errno-style reason in `error`).
+    // Opens a file for writing; nothing when it cannot be opened (the reason in `error`). Only
+    // regular files are written: a FIFO, a device or a folder is refused at once, never waited
+    // on. A symbolic link stays a link: the file it leads to is written.
     virtual std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                          TextEncoding encoding,
                                                          std::string& error) = 0;
     virtual bool exists(const std::string& path) = 0;
-    // The whole content of a file; false when it cannot be read.
+    // The whole content of a regular file; false when it cannot be read or is no regular file.
     virtual bool readWholeFile(const std::string& path, std::string& bytes) = 0;
-    // Renames `from` to `to`, replacing `to` in one step (for writing a file whole: write a
-    // temporary file beside it, then rename).
-    virtual bool renameReplacing(const std::string& from, const std::string& to) = 0;
     virtual bool createDirectories(const std::string& path) = 0;
     virtual bool removeFile(const std::string& path) = 0;
     // The attribute bits of one path, read live; nothing when it cannot be read.

@@ -30,4 +30,10 @@ public:
     virtual void processEvents() = 0;
 };
 
+// A failure as the user is told of it: the program's own message, then the system's reason (a
+// full disk, a FIFO where a file belongs) on a line of its own.
+inline std::string withReason(const std::string& message, const std::string& reason) {
+    return reason.empty() ? message : message + "\n" + reason;
+}
+
 }  // namespace kestrix

@@ -79,21 +79,16 @@ IniLoad loadIniFile(FileSystem& fs, const std::string& path, bool utf8,
 }
 
 bool saveIniFile(FileSystem& fs, const std::string& path, const IniDocument& document, bool utf8) {
-    const std::string temporary = path + ".tmp";
     std::string error;
-    auto file = fs.openForWriting(temporary, WriteMode::Truncate,
+    auto file = fs.openForWriting(path, WriteMode::Replace,
                                   utf8 ? TextEncoding::Utf8 : TextEncoding::Locale, error);
     if (!file)
         return false;
-    bool ok = !utf8 || file->write(Utf8Bom);
-    ok = ok && file->write(document.text());
-    // On the disk before the rename: the settings file is never found empty after a power cut.
-    ok = ok && file->sync();
-    ok = file->close() && ok;
-    ok = ok && fs.renameReplacing(temporary, path);
-    if (!ok)
-        fs.removeFile(temporary);  // a full disk leaves the old file as it was, and nothing else
-    return ok;
+    // A write that fails makes the commit fail, and the old file stays as it was.
+    if (utf8)
+        file->write(Utf8Bom);
+    file->write(document.text());
+    return file->commit();
 }
 
 }  // namespace kestrix

@@ -24,8 +24,8 @@ IniLoad loadIniFile(FileSystem& fs, const std::string& path, bool utf8,
                     const TextDecoder& fromLocale, IniDocument& document);
 
 // Writes the document whole: UTF-8 with a byte-order mark when `utf8`, else in the locale's
-// character set. The text goes to `path` + ".tmp" first and then replaces `path` in one rename,
-// so a crash or a full disk leaves either the old file or the new one, never a cut one.
+// character set. A crash or a full disk leaves either the old file or the new one, never a cut
+// one; a settings file that is a link stays one.
 bool saveIniFile(FileSystem& fs, const std::string& path, const IniDocument& document, bool utf8);
 
 }  // namespace kestrix

@@ -19,7 +19,7 @@ OpenedLog openLog(const std::string& name, WriteMode mode, bool byteOrderMark,
     opened.file = fs.openForWriting(name, mode, encoding, error);
     opened.byteOrderMark = byteOrderMark;
     if (!opened.file)
-        opened.failure = failureText + name;
+        opened.failure = withReason(failureText + name, error);
     return opened;
 }
 
@@ -48,7 +48,7 @@ void saveLogFile(bool interactive, const ChooseLogFile& choose, SessionState& st
                     ui.ask(MessageKind::Confirmation, state.logName, Buttons::ReplaceAppendCancel);
             }
             if (answer == Answer::Replace) {
-                opened = openLog(state.logName, WriteMode::Truncate, newFileMark, encoding, fs,
+                opened = openLog(state.logName, WriteMode::Replace, newFileMark, encoding, fs,
                                  "Cannot open(replace): ");
             } else if (answer == Answer::Append) {
                 opened = openLog(state.logName, WriteMode::Append, false, encoding, fs,
@@ -62,7 +62,7 @@ void saveLogFile(bool interactive, const ChooseLogFile& choose, SessionState& st
         }
     } else if (fs.exists(state.logName)) {
         // The save at exit re-uses the file without a byte-order mark.
-        opened = openLog(state.logName, WriteMode::Truncate, false, encoding, fs,
+        opened = openLog(state.logName, WriteMode::Replace, false, encoding, fs,
                          "Cannot open(re-use): ");
     } else {
         opened = openLog(state.logName, WriteMode::Create, newFileMark, encoding, fs,
@@ -90,13 +90,18 @@ void saveLogFile(bool interactive, const ChooseLogFile& choose, SessionState& st
         text += line;
         text += "\r\n";
     }
+    // The old file stays as it was unless the new one is written whole.
     const bool written = opened.file->write(text);
+    if (!written || !opened.file->commit()) {
+        const std::string failure =
+            (written ? "Close failed for: " : "Cannot write: ") + state.logName;
+        ui.showMessage(MessageKind::Information, withReason(failure, opened.file->failure()));
+        log.addLog(failure);
+        return;
+    }
     const std::string records = "LogRecords=" + std::to_string(log.lines().size());
     ui.setStatus(records);
     log.addLog(records);
-    const bool closed = opened.file->close();
-    if (!written || !closed)
-        ui.showMessage(MessageKind::Information, "Close failed for: " + state.logName);
 }
 
 void clearLog(ActivityLog& log, const Clock& clock) {

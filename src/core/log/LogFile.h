@@ -19,6 +19,7 @@ using ChooseLogFile = std::function<std::optional<std::string>(const std::string
 // the "Save_Logfile=" entry last; then logs "LogRecords=". `interactive` is the "Save log"
 // command (or any save while logSave is off): it asks for the file and, for an existing one,
 // follows Prompt / Append / Replace. Otherwise it is the save at exit, which re-uses the file.
+// A failed write is shown and logged ("Cannot write: ") and leaves the old file as it was.
 void saveLogFile(bool interactive, const ChooseLogFile& choose, SessionState& state,
                  ActivityLog& log, FileSystem& fs, UserInterface& ui, const Clock& clock);
 

@@ -17,14 +17,16 @@ OutputFile::OutputFile(SessionState& state, ActivityLog& log, FileSystem& fs, Us
 
 OutputFile::~OutputFile() {
     if (file_)
-        file_->close();
+        file_->commit();
 }
 
 OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& windowCaption) {
     if (file_) {
-        file_->close();
+        file_->commit();
         file_.reset();
     }
+    failed_ = false;
+    linesWritten_ = 0;
     if (!choose || !choose())
         return OutputOpen::Cancelled;
     fileName_ = state_.saveName;
@@ -40,7 +42,7 @@ OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& w
             answer = state_.outFileReplace ? Answer::Replace : Answer::Append;
         }
         if (answer == Answer::Replace) {
-            mode = WriteMode::Truncate;
+            mode = WriteMode::Replace;
         } else if (answer == Answer::Append) {
             mode = WriteMode::Append;
             opened = OutputOpen::Appended;
@@ -51,7 +53,7 @@ OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& w
     std::string error;
     file_ = fs_.openForWriting(fileName_, mode, TextEncoding::Utf8, error);
     if (!file_) {
-        ui_.showMessage(MessageKind::Warning, "Cannot open: " + fileName_);
+        ui_.showMessage(MessageKind::Warning, withReason("Cannot open: " + fileName_, error));
         return OutputOpen::Cancelled;
     }
 
@@ -151,27 +153,36 @@ std::string OutputFile::titleLine() const {
 }
 
 void OutputFile::write(const ItemFieldViews& fields, std::string_view scanArgument) {
-    writeLine(dataLine(fields, scanArgument));
+    if (writeLine(dataLine(fields, scanArgument)))
+        ++linesWritten_;
 }
 
-void OutputFile::writeLine(std::string_view line) {
+bool OutputFile::writeLine(std::string_view line) {
     if (!file_)
-        return;
+        return false;
     std::string text;
     text.reserve(line.size() + LineEnd.size());
     text.append(line).append(LineEnd);
     // Each line goes to the file as it is written: a stopped scan leaves every hit so far.
-    if (!file_->write(text)) {
-        // A full disk must not pass for a saved list: tell, and write nothing more.
-        file_->close();
-        file_.reset();
-        ui_.showMessage(MessageKind::Warning, "Cannot write: " + fileName_);
-    }
+    if (file_->write(text))
+        return true;
+    // A full disk must not pass for a saved list.
+    fail("Cannot write: " + fileName_);
+    return false;
 }
 
-void OutputFile::close(const ItemList& items) {
+void OutputFile::fail(const std::string& message) {
+    const std::string reason = file_->failure();
+    file_.reset();
+    failed_ = true;
+    linesWritten_ = 0;
+    ui_.showMessage(MessageKind::Warning, withReason(message, reason));
+    log_.addLog(message);
+}
+
+bool OutputFile::close(const ItemList& items) {
     if (!file_)
-        return;
+        return !failed_;
     if (state_.statistics && !state_.scanToFile) {
         ItemStatistics& s = state_.stats;
         calcStats(items, state_.sortOutput, formatDate(clock_.now()), s);
@@ -189,11 +200,13 @@ void OutputFile::close(const ItemList& items) {
         writeLine(";  ");
     }
     if (!file_)
-        return;
-    const bool closed = file_->close();
+        return false;
+    if (!file_->commit()) {
+        fail("Close failed for: " + fileName_);
+        return false;
+    }
     file_.reset();
-    if (!closed)
-        ui_.showMessage(MessageKind::Warning, "Close failed for: " + fileName_);
+    return true;
 }
 
 long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
@@ -204,15 +217,14 @@ long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
     if (output.init(choose, windowCaption) == OutputOpen::Cancelled) {
         ui.setStatus("Save_file=cancelled");
     } else {
-        written = 0;
         for (const std::string& line : items.lines()) {
             if (!isItemEntry(line, state.sortOutput))
                 continue;
             const ItemFields f = getItemListFields(line, state.sortOutput);
             output.write({f.attr, f.volume, f.path, f.file, f.size, f.date}, scanArgument);
-            ++written;
         }
         output.close(items);
+        written = output.linesWritten();
         ui.setStatus("Saved=" + std::to_string(written));
     }
     log.addLog(ui.status());

@@ -31,7 +31,9 @@ using ChooseOutputFile = std::function<bool()>;
 
 // The scan output file (WriteOutputFile): "Init" opens it and writes the header and title lines,
 // "Write" one line per entry, "Close" the statistics block. UTF-8 without byte-order mark, CR LF
-// line ends, every line handed to the file as it is written.
+// line ends, every line handed to the file as it is written. The file counts only once it is
+// closed whole: the first failed write is shown and logged ("Cannot write: "), the file is left
+// as it was before "Init", and nothing more goes to it.
 class OutputFile {
 public:
     OutputFile(SessionState& state, ActivityLog& log, FileSystem& fs, UserInterface& ui,
@@ -43,16 +45,24 @@ public:
     OutputOpen init(const ChooseOutputFile& choose, const std::string& windowCaption);
     // `scanArgument` is the first field when "Include Scan string" is on.
     void write(const ItemFieldViews& fields, std::string_view scanArgument);
-    // Writes the statistics block when due (never for a scan to a file) and closes the file.
-    void close(const ItemList& items);
+    // Writes the statistics block when due (never for a scan to a file) and puts the file in
+    // place; false when it could not be written whole.
+    bool close(const ItemList& items);
+    // Open, and no write failed: lines still go to the file.
     bool isOpen() const { return file_ != nullptr; }
+    // The file of the last "Init" could not be written whole.
+    bool failed() const { return failed_; }
+    // Data lines the file of the last "Init" holds: none once it failed.
+    long long linesWritten() const { return linesWritten_; }
 
     // The data line for one entry, without line end (exposed for tests and previews).
     std::string dataLine(const ItemFieldViews& fields, std::string_view scanArgument) const;
     std::string titleLine() const;
 
 private:
-    void writeLine(std::string_view line);
+    bool writeLine(std::string_view line);
+    // Gives the file up (it stays as it was) and tells the user, with the reason, and the log.
+    void fail(const std::string& message);
     std::string field(std::string_view text) const;
 
     SessionState& state_;
@@ -63,11 +73,13 @@ private:
     std::unique_ptr<WritableFile> file_;
     std::string fileName_;
     std::string sep_;
+    bool failed_ = false;
+    long long linesWritten_ = 0;
 };
 
 // "Save item list to file" (FileSelectedItems): every line of the list through the output file.
-// Lines that are not entries (notices, markers) are left out. Returns the lines written, or -1
-// when cancelled.
+// Lines that are not entries (notices, markers) are left out. Returns the lines written (none
+// when the file failed, see OutputFile::failed), or -1 when cancelled.
 long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
                        const std::string& windowCaption, const ItemList& items,
                        const std::string& scanArgument, SessionState& state, ActivityLog& log,

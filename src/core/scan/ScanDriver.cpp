@@ -193,9 +193,10 @@ void ScanDriver::displaySelectedItems() {
                 log_.addLog(closingLine_);
         }
     }
-    if (state_.scanToFile && output_ && output_->isOpen()) {
+    if (state_.scanToFile && output_) {
+        // After a failed write the hits went to the list, and the file holds none of them.
         output_->close(items_);
-        statusAndLog("Saved_Items=" + std::to_string(state_.fileCount));
+        statusAndLog("Saved_Items=" + std::to_string(output_->linesWritten()));
     }
     if (!error.empty()) {
         ui_.showMessage(MessageKind::Error, error);

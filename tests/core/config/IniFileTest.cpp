@@ -1,5 +1,8 @@
 #include "core/config/IniFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +60,36 @@ TEST(IniFileTest, SavingWritesTheWholeFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(saveIniFile(fs, path, ini, false));
     EXPECT_EQ(readFile(path), "[Prefs]\r\nLimit=8\r\nOld=1\r\n");
     EXPECT_THAT(folderNames(tree.root()), ElementsAre("kestrix.ini"));
+}
+
+TEST(IniFileTest, SavingNeitherFollowsNorReplacesLinks) {
+    fixture::TempTree tree;
+    PosixFileSystem fs;
+    IniDocument ini;
+    ini.writeInteger("Prefs", "Limit", 8);
+
+    // A link planted where a temporary file of a fixed name would go leads nowhere.
+    writeFile(tree.path("victim"), "precious");
+    ASSERT_EQ(::symlink("victim", tree.path("kestrix.ini.tmp").c_str()), 0);
+    ASSERT_TRUE(saveIniFile(fs, tree.path("kestrix.ini"), ini, false));
+    EXPECT_EQ(readFile(tree.path("victim")), "precious");
+    EXPECT_EQ(readFile(tree.path("kestrix.ini")), ini.text());
+
+    // A settings file linked into a dotfiles folder stays a link and keeps its permission bits.
+    tree.dir("dotfiles");
+    const std::string target = tree.path("dotfiles/kestrix.ini");
+    writeFile(target, "[Old]\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("dotfiles/kestrix.ini", tree.path("linked.ini").c_str()), 0);
+    ASSERT_TRUE(saveIniFile(fs, tree.path("linked.ini"), ini, false));
+    struct stat link {};
+    ASSERT_EQ(::lstat(tree.path("linked.ini").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(readFile(target), ini.text());
+    struct stat written {};
+    ASSERT_EQ(::stat(target.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0600u);
+    EXPECT_THAT(folderNames(tree.path("dotfiles")), ElementsAre("kestrix.ini"));
 }
 
 TEST(IniFileTest, LoadTellsMissingFromUnreadable) {

@@ -68,4 +68,15 @@ std::string toLocaleEncoding(std::string_view utf8) {
     });
 }
 
+NumberSeparators localeNumberSeparators() {
+    NumberSeparators separators;
+    const std::string thousands = fromLocaleEncoding(::nl_langinfo(THOUSEP));
+    const std::string decimal = fromLocaleEncoding(::nl_langinfo(RADIXCHAR));
+    if (!thousands.empty())
+        separators.thousands = thousands;
+    if (!decimal.empty())
+        separators.decimal = decimal;
+    return separators;
+}
+
 }  // namespace kestrix

@@ -8,6 +8,7 @@
 
 #include "FakeUserInterface.h"
 #include "TempTree.h"
+#include "TestLocale.h"
 #include "core/scan/ScanDriver.h"
 #include "platform/PosixFileSystem.h"
 
@@ -274,10 +275,30 @@ TEST(FileNameTest, OnlyTheLastCharacterIsExamined) {
 }
 
 TEST(NumberFormatTest, ThousandsAndDecimals) {
-    EXPECT_EQ(formatNumber(0, 0), "0");
-    EXPECT_EQ(formatNumber(1234567.4, 0), "1,234,567");
-    EXPECT_EQ(formatNumber(999.9996, 3), "1,000.000");
-    EXPECT_EQ(formatNumber(-1, 3), "-1.000");
+    const NumberSeparators plain;
+    EXPECT_EQ(formatNumber(0, 0, plain), "0");
+    EXPECT_EQ(formatNumber(1234567.4, 0, plain), "1,234,567");
+    EXPECT_EQ(formatNumber(999.9996, 3, plain), "1,000.000");
+    EXPECT_EQ(formatNumber(-1, 3, plain), "-1.000");
+    EXPECT_EQ(withThousands(1234567, plain), "1,234,567");
+
+    const NumberSeparators french{"\xE2\x80\xAF", ","};  // a narrow no-break space groups
+    EXPECT_EQ(formatNumber(1205.632, 3, french),
+              "1\xE2\x80\xAF"
+              "205,632");
+    EXPECT_EQ(withThousands(999, french), "999");
+}
+
+// Under a locale whose decimal mark is a comma, printf's digits read "12,05,,632".
+TEST(NumberFormatTest, DigitsDoNotDependOnTheLocale) {
+    const fixture::MadeLocale& german = fixture::madeLocale("de_DE", "UTF-8");
+    if (!german.problem.empty())
+        GTEST_SKIP() << german.problem;
+    fixture::ScopedLocale locale(german);
+    ASSERT_TRUE(locale.active());
+    EXPECT_EQ(formatNumber(1205.632, 3, NumberSeparators{}), "1,205.632");
+    EXPECT_EQ(formatNumber(48828812.4, 0, NumberSeparators{".", ","}), "48.828.812");
+    EXPECT_EQ(formatNumber(1205.632, 3, NumberSeparators{".", ","}), "1.205,632");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "core/base/Text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace kestrix {
@@ -167,12 +168,12 @@ std::string displayText(std::string_view bytes) {
 namespace {
 
 // "1234567" as "1,234,567".
-std::string groupThousands(std::string_view digits) {
+std::string groupThousands(std::string_view digits, std::string_view separator) {
     std::string out;
     const std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits.substr(0, first));
     for (std::size_t i = first; i < digits.size(); i += 3) {
-        out.push_back(',');
+        out.append(separator);
         out.append(digits.substr(i, 3));
     }
     return out;
@@ -180,19 +181,25 @@ std::string groupThousands(std::string_view digits) {
 
 }  // namespace
 
-std::string withThousands(unsigned long long value) {
-    return groupThousands(std::to_string(value));
+std::string withThousands(unsigned long long value, const NumberSeparators& separators) {
+    return groupThousands(std::to_string(value), separators.thousands);
 }
 
-std::string formatNumber(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value < 0 ? -value : value);
-    const std::string_view digits = buf;
+std::string formatNumber(double value, int decimals, const NumberSeparators& separators) {
+    // Enough for every finite double in fixed notation.
+    char buf[512];
+    const auto [end, error] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    const std::string_view digits(buf, static_cast<std::size_t>(end - buf));
     const auto point = digits.find('.');
     std::string out = value < 0 ? "-" : "";
-    out += groupThousands(digits.substr(0, point));
-    if (point != std::string_view::npos)
-        out += digits.substr(point);
+    out += groupThousands(digits.substr(0, point), separators.thousands);
+    if (point != std::string_view::npos) {
+        out += separators.decimal;
+        out += digits.substr(point + 1);
+    }
     return out;
 }
 

@@ -176,11 +176,12 @@ void OutputFile::close(const ItemList& items) {
         ItemStatistics& s = state_.stats;
         calcStats(items, state_.sortOutput, formatDate(clock_.now()), s);
         writeLine(";  ");
-        writeLine(";  Total number " + formatNumber(s.totalFiles, 0));
-        writeLine(";    Total size " + formatNumber(s.totalSize, 0) + " Kbytes");
-        writeLine("; Smallest size " + formatNumber(s.smallestSize, 3) + " Kbytes");
+        const NumberSeparators& marks = state_.numberSeparators;
+        writeLine(";  Total number " + formatNumber(s.totalFiles, 0, marks));
+        writeLine(";    Total size " + formatNumber(s.totalSize, 0, marks) + " Kbytes");
+        writeLine("; Smallest size " + formatNumber(s.smallestSize, 3, marks) + " Kbytes");
         writeLine("; Smallest name " + s.smallestName);
-        writeLine(";  Largest size " + formatNumber(s.largestSize, 3) + " Kbytes");
+        writeLine(";  Largest size " + formatNumber(s.largestSize, 3, marks) + " Kbytes");
         writeLine(";  Largest name " + s.largestName);
         writeLine(";   Oldest date " + s.oldestDate);
         writeLine(";   Oldest name " + s.oldestName);

@@ -248,8 +248,8 @@ bool ScanDriver::getVolumename(const std::string& drive, std::string& volName, s
         return false;
     if (!info->label.empty())
         volName = info->label;
-    volSize = withThousands(info->totalBytes / 1024) + " Kbytes";
-    volFree = withThousands(info->freeBytes / 1024) + " Kbytes";
+    volSize = withThousands(info->totalBytes / 1024, state_.numberSeparators) + " Kbytes";
+    volFree = withThousands(info->freeBytes / 1024, state_.numberSeparators) + " Kbytes";
     return true;
 }
 

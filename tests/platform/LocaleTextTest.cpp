@@ -46,5 +46,35 @@ TEST_F(LocaleTextTest, Latin1NumberSeparatorsComeOutAsUtf8) {
     EXPECT_EQ(localeNumberSeparators().decimal, ",");
 }
 
+TEST_F(LocaleTextTest, ALatin1FileKeepsEveryCharacter) {
+    use(madeLocale("fr_FR", "ISO-8859-1"));
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string latin1;
+    };
+    const Case cases[] = {
+        {"held by Latin-1", "*.caf\xC3\xA9 *.txt", "*.caf\xE9 *.txt"},
+        // A byte that starts no UTF-8 character (a name in the locale's own bytes) is one '?',
+        // and what follows it is kept.
+        {"invalid byte", "*.caf\xE9 *.txt", "*.caf? *.txt"},
+        {"invalid bytes in a row",
+         "a\xFF\xFE"
+         "b",
+         "a??b"},
+        {"cut sequence at the end", "a\xE2\x86", "a??"},
+        // A character Latin-1 cannot hold is one '?' for all its bytes.
+        {"not in Latin-1",
+         "a\xE2\x86\x92"
+         "b \xF0\x9F\x98\x80 c",
+         "a?b ? c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toLocaleEncoding(c.utf8), c.latin1);
+    }
+    EXPECT_EQ(fromLocaleEncoding("*.caf\xE9 *.txt"), "*.caf\xC3\xA9 *.txt");
+}
+
 }  // namespace
 }  // namespace kestrix

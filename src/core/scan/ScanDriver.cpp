@@ -235,6 +235,7 @@ void ScanDriver::scanVolume(const std::string& dir, bool stayOnVolume) {
         return;
     state_.selectedDrv = fs_.volumeRoot(dir);
     getVolumename(state_.selectedDrv, state_.selName, state_.selSize, state_.selFree);
+    volumeField_ = volumeFieldText(state_.selName);
     scanTree(dir, stayOnVolume);
 }
 
@@ -376,15 +377,17 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
 
     const std::string sizeText = layoutSizeText(size, layout);
     const std::string dateText = formatEntryDate(toLocal(stat.modified));
+    const std::string_view volume =
+        state_.retrieveVolumename ? std::string_view(volumeField_) : std::string_view();
     if (state_.scanToFile && output_ && output_->isOpen()) {
-        output_->write({directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
-                        directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+        output_->write({directory ? "." : ":", volume, directoryPart(fullName),
+                        lastComponent(fullName), sizeText, dateText},
                        criteria_.scanArgument);
     } else {
         entryBuffer_.clear();
         appendItemEntry(entryBuffer_,
-                        {directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
-                         directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+                        {directory ? "." : ":", volume, directoryPart(fullName),
+                         lastComponent(fullName), sizeText, dateText},
                         layout);
         state_.lineNumber = static_cast<std::int64_t>(items_.add(entryBuffer_));
     }

@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {":", "", "/data/", "report.txt", "1234", "2023-05-17 09:41"},
                  ": \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
                  "Attr \t Volume \t Path/Filename \t Size \t Date"},
+        // Lines scanned without volume names hold no volume field: nor does their title line.
+        LineCase{"VolumesNotRetrieved",
+                 [](SessionState& s) { s.retrieveVolumename = false; },
+                 {":", "", "/data/", "report.txt", "1234", "2023-05-17 09:41"},
+                 ": \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Path/Filename \t Size \t Date"},
         LineCase{"ScanStringFirst", [](SessionState& s) { s.listScan = true; }, report,
                  "*.txt \t : \t DATA \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
                  "String \t Attr \t Volume \t Path/Filename \t Size \t Date"},

@@ -65,11 +65,11 @@ TEST_F(CliOutputFile, StreamsEveryHitByteExactWithoutStatistics) {
     EXPECT_NE(run.err.find("Items_Found=0 Dir=0 Files=3 "), std::string::npos) << run.err;
 }
 
+// Scanned with --no-volume, the rows hold four fields: so does the title line.
 TEST_F(CliOutputFile, CsvPresetQuotesAndDoublesQuotes) {
     ASSERT_EQ(scan({"--csv", "--layout", "P"}).exitCode, 0);
     const std::string written = readFile(out);
-    EXPECT_EQ(written.substr(0, written.find("\r\n")),
-              R"("Attr","Volume","Path/Filename","Size","Date")");
+    EXPECT_EQ(written.substr(0, written.find("\r\n")), R"("Attr","Path/Filename","Size","Date")");
     EXPECT_NE(written.find("\"" + tree.path("t/") + "q\"\"uote, x.txt\",\"7\""), std::string::npos);
 }
 

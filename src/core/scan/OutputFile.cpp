@@ -128,7 +128,9 @@ std::string OutputFile::titleLine() const {
         add("String");
     if (state_.listAttr)
         add("Attr");
-    if (state_.listVolume)
+    // Lines scanned without volume names have no volume field (an empty one adds none), so
+    // the title names one only where the lines hold it.
+    if (state_.listVolume && state_.retrieveVolumename)
         add("Volume");
     if (state_.listPath) {
         add("Path");

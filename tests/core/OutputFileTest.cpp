@@ -220,10 +220,30 @@ TEST_F(OutputFileTest, CancelledDialogAndUnopenableFile) {
 
 TEST_F(OutputFileTest, OddNamesAreWrittenByteExact) {
     state.headers = state.statistics = false;
-    const std::string odd = "bad\xFF\xFE \"q\" , | x\nnew";
+    const std::string odd = "bad\xFF\xFE \"q\" , | x\tnew";
     items.add(": |  | /d/ | " + odd + " | 5 | 2021-03-04 05:06");
     save();
     EXPECT_EQ(read("out.txt"), ": \t /d/" + odd + " \t 5 \t 2021-03-04 05:06\r\n");
+}
+
+// Every line of the file is one entry: without quotes a CR or LF in a name is written as its
+// picture, so that a name cannot forge lines; a quoted field may hold them, as CSV allows.
+TEST_F(OutputFileTest, ALineBreakInANameCannotStartALine) {
+    state.headers = false;
+    const std::string forged = "x\r\n: \t forged.txt \t 5 \t 2021-03-04 05:06";
+    items.add(": |  | /d/ | " + forged + " | 5 | 2021-03-04 05:06");
+    save();
+    const std::string shown = "x\xE2\x90\x8D\xE2\x90\x8A: \t forged.txt \t 5 \t 2021-03-04 05:06";
+    const std::vector<std::string> written = lines("out.txt");
+    ASSERT_EQ(written.size(), 1u + 12u);
+    EXPECT_EQ(written[0], ": \t /d/" + shown + " \t 5 \t 2021-03-04 05:06");
+    EXPECT_EQ(written[5], "; Smallest name /d/" + shown);
+
+    csv(state);
+    state.outFileReplace = true;
+    state.outFilePrompt = false;
+    save();
+    EXPECT_THAT(read("out.txt"), HasSubstr("\"/d/" + forged + "\",\"5\""));
 }
 
 TEST_F(OutputFileTest, ScanToFileStreamsHitsWithoutStatistics) {

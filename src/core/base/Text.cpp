@@ -167,6 +167,17 @@ std::string displayText(std::string_view bytes) {
 
 namespace {
 
+// The picture of a C0 control character or DEL in the Control Pictures block.
+void appendControlPicture(std::string& out, unsigned char c) {
+    const unsigned code = c == 0x7F ? 0x21u : c;  // U+2400 + code; DEL is U+2421
+    out += "\xE2\x90";
+    out += static_cast<char>(0x80 + code);
+}
+
+bool isUnicodeLineBreak(std::string_view sequence) {
+    return sequence == "\xC2\x85" || sequence == "\xE2\x80\xA8" || sequence == "\xE2\x80\xA9";
+}
+
 // "1234567" as "1,234,567".
 std::string groupThousands(std::string_view digits, std::string_view separator) {
     std::string out;
@@ -180,6 +191,42 @@ std::string groupThousands(std::string_view digits, std::string_view separator) 
 }
 
 }  // namespace
+
+std::string displayLine(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 || c == 0x7F) {
+            appendControlPicture(out, c);
+            ++i;
+            continue;
+        }
+        const std::size_t len = utf8SequenceLength(bytes, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = bytes.substr(i, len);
+        out += isUnicodeLineBreak(sequence) ? std::string_view("\xE2\x90\xA4") : sequence;
+        i += len;
+    }
+    return out;
+}
+
+std::string withLineBreakPictures(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            appendControlPicture(out, static_cast<unsigned char>(c));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::string withThousands(unsigned long long value, const NumberSeparators& separators) {
     return groupThousands(std::to_string(value), separators.thousands);

@@ -71,9 +71,12 @@ OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& w
 }
 
 std::string OutputFile::field(std::string_view text) const {
-    // Quoted fields double their quotes, so that the file stays valid CSV for every reader.
+    // Unquoted, every line of the file is one entry: a line break in a name is written as its
+    // picture (CR as U+240D, LF as U+240A), so that a name cannot start a line of its own.
     if (!state_.quotes)
-        return std::string(text);
+        return withLineBreakPictures(text);
+    // Quoted fields double their quotes, so that the file stays valid CSV for every reader (a
+    // quoted field may hold line breaks).
     std::string out;
     out.reserve(text.size() + 2);
     for (char c : text) {
@@ -182,13 +185,13 @@ void OutputFile::close(const ItemList& items) {
         writeLine(";  Total number " + formatNumber(s.totalFiles, 0, marks));
         writeLine(";    Total size " + formatNumber(s.totalSize, 0, marks) + " Kbytes");
         writeLine("; Smallest size " + formatNumber(s.smallestSize, 3, marks) + " Kbytes");
-        writeLine("; Smallest name " + s.smallestName);
+        writeLine("; Smallest name " + withLineBreakPictures(s.smallestName));
         writeLine(";  Largest size " + formatNumber(s.largestSize, 3, marks) + " Kbytes");
-        writeLine(";  Largest name " + s.largestName);
+        writeLine(";  Largest name " + withLineBreakPictures(s.largestName));
         writeLine(";   Oldest date " + s.oldestDate);
-        writeLine(";   Oldest name " + s.oldestName);
+        writeLine(";   Oldest name " + withLineBreakPictures(s.oldestName));
         writeLine("; Youngest date " + s.youngestDate);
-        writeLine("; Youngest name " + s.youngestName);
+        writeLine("; Youngest name " + withLineBreakPictures(s.youngestName));
         writeLine(";  ");
     }
     if (!file_)

@@ -14,6 +14,7 @@
 #include "core/base/AbsolutePath.h"
 #include "core/base/Attributes.h"
 #include "core/scan/ItemEntry.h"
+#include "platform/LocaleText.h"
 #include "ui/CriteriaPanel.h"
 #include "ui/QtText.h"
 #include "ui/ScanButtons.h"
@@ -38,6 +39,8 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
     setMinimumSize(720, 486);
     resize(734, 560);
     items_.setSorted(isSortedLayout(state_.sortOutput));
+    // QApplication has set the locale from the environment by now.
+    state_.numberSeparators = localeNumberSeparators();
 
     topPanel_ = new TopPanel;
     // The directory tree pane takes the first place of this splitter when it arrives.

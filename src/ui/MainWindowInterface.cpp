@@ -51,7 +51,7 @@ void MainWindow::setStatus(const std::string& text) {
 }
 
 void MainWindow::showStatus() {
-    statusLabel_->setText(toQString(status_));
+    statusLabel_->setText(toShownLine(status_));
     statusShown_.start();
 }
 

@@ -16,6 +16,13 @@ inline QString toQString(std::string_view bytes) {
     return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
+// Exact bytes as one line on screen (a list row, the status bar): invalid UTF-8 replaced, and
+// control characters shown as pictures, so that a line feed in a name cannot break the line.
+inline QString toShownLine(std::string_view bytes) {
+    const std::string shown = displayLine(bytes);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
 // Text typed by the user (a scan argument) as the UTF-8 bytes the core matches.
 inline std::string toUtf8String(const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -68,6 +68,19 @@ TEST(ItemEntryTest, SeparatorInsideNamesDoesNotShiftFields) {
     }
 }
 
+// In the name layout the name comes first: one built to look like "name | size | date | path"
+// must not be split inside. The path that follows the real date always starts at the root.
+TEST(ItemEntryTest, ANameShapedLikeFieldsStaysOneName) {
+    const ItemFields forged{
+        ":", "", "/d/", "x | 5 | 2023-01-01 00:00 | y", "7", "2024-01-02 03:04"};
+    const ItemFields back =
+        getItemListFields(formatItemEntry(forged, Layout::SortName), Layout::SortName);
+    EXPECT_EQ(back.file, forged.file);
+    EXPECT_EQ(back.size, "7");
+    EXPECT_EQ(back.date, "2024-01-02 03:04");
+    EXPECT_EQ(back.path, "/d/");
+}
+
 TEST(ItemEntryTest, LinesThatAreNoEntriesSplitByPosition) {
     const ItemFields notice = getItemListFields("Scan cancelled", Layout::SortPath);
     EXPECT_EQ(notice.attr, "Scan cancelled");

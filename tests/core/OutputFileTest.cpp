@@ -10,6 +10,7 @@
 #include "FakeUserInterface.h"
 #include "SmallDisk.h"
 #include "TempTree.h"
+#include "TestLocale.h"
 #include "core/scan/ScanDriver.h"
 #include "platform/PosixFileSystem.h"
 
@@ -90,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {":", "", "/data/", "report.txt", "1234", "2023-05-17 09:41"},
                  ": \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
                  "Attr \t Volume \t Path/Filename \t Size \t Date"},
+        // Lines scanned without volume names hold no volume field: nor does their title line.
+        LineCase{"VolumesNotRetrieved",
+                 [](SessionState& s) { s.retrieveVolumename = false; },
+                 {":", "", "/data/", "report.txt", "1234", "2023-05-17 09:41"},
+                 ": \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
+                 "Attr \t Path/Filename \t Size \t Date"},
         LineCase{"ScanStringFirst", [](SessionState& s) { s.listScan = true; }, report,
                  "*.txt \t : \t DATA \t /data/report.txt \t 1234 \t 2023-05-17 09:41",
                  "String \t Attr \t Volume \t Path/Filename \t Size \t Date"},
@@ -217,10 +224,30 @@ TEST_F(OutputFileTest, CancelledDialogAndUnopenableFile) {
 
 TEST_F(OutputFileTest, OddNamesAreWrittenByteExact) {
     state.headers = state.statistics = false;
-    const std::string odd = "bad\xFF\xFE \"q\" , | x\nnew";
+    const std::string odd = "bad\xFF\xFE \"q\" , | x\tnew";
     items.add(": |  | /d/ | " + odd + " | 5 | 2021-03-04 05:06");
     save();
     EXPECT_EQ(read("out.txt"), ": \t /d/" + odd + " \t 5 \t 2021-03-04 05:06\r\n");
+}
+
+// Every line of the file is one entry: without quotes a CR or LF in a name is written as its
+// picture, so that a name cannot forge lines; a quoted field may hold them, as CSV allows.
+TEST_F(OutputFileTest, ALineBreakInANameCannotStartALine) {
+    state.headers = false;
+    const std::string forged = "x\r\n: \t forged.txt \t 5 \t 2021-03-04 05:06";
+    items.add(": |  | /d/ | " + forged + " | 5 | 2021-03-04 05:06");
+    save();
+    const std::string shown = "x\xE2\x90\x8D\xE2\x90\x8A: \t forged.txt \t 5 \t 2021-03-04 05:06";
+    const std::vector<std::string> written = lines("out.txt");
+    ASSERT_EQ(written.size(), 1u + 12u);
+    EXPECT_EQ(written[0], ": \t /d/" + shown + " \t 5 \t 2021-03-04 05:06");
+    EXPECT_EQ(written[5], "; Smallest name /d/" + shown);
+
+    csv(state);
+    state.outFileReplace = true;
+    state.outFilePrompt = false;
+    save();
+    EXPECT_THAT(read("out.txt"), HasSubstr("\"/d/" + forged + "\",\"5\""));
 }
 
 TEST_F(OutputFileTest, ScanToFileStreamsHitsWithoutStatistics) {
@@ -361,10 +388,30 @@ TEST(FileNameTest, OnlyTheLastCharacterIsExamined) {
 }
 
 TEST(NumberFormatTest, ThousandsAndDecimals) {
-    EXPECT_EQ(formatNumber(0, 0), "0");
-    EXPECT_EQ(formatNumber(1234567.4, 0), "1,234,567");
-    EXPECT_EQ(formatNumber(999.9996, 3), "1,000.000");
-    EXPECT_EQ(formatNumber(-1, 3), "-1.000");
+    const NumberSeparators plain;
+    EXPECT_EQ(formatNumber(0, 0, plain), "0");
+    EXPECT_EQ(formatNumber(1234567.4, 0, plain), "1,234,567");
+    EXPECT_EQ(formatNumber(999.9996, 3, plain), "1,000.000");
+    EXPECT_EQ(formatNumber(-1, 3, plain), "-1.000");
+    EXPECT_EQ(withThousands(1234567, plain), "1,234,567");
+
+    const NumberSeparators french{"\xE2\x80\xAF", ","};  // a narrow no-break space groups
+    EXPECT_EQ(formatNumber(1205.632, 3, french),
+              "1\xE2\x80\xAF"
+              "205,632");
+    EXPECT_EQ(withThousands(999, french), "999");
+}
+
+// Under a locale whose decimal mark is a comma, printf's digits read "12,05,,632".
+TEST(NumberFormatTest, DigitsDoNotDependOnTheLocale) {
+    const fixture::MadeLocale& german = fixture::madeLocale("de_DE", "UTF-8");
+    if (!german.problem.empty())
+        GTEST_SKIP() << german.problem;
+    fixture::ScopedLocale locale(german);
+    ASSERT_TRUE(locale.active());
+    EXPECT_EQ(formatNumber(1205.632, 3, NumberSeparators{}), "1,205.632");
+    EXPECT_EQ(formatNumber(48828812.4, 0, NumberSeparators{".", ","}), "48.828.812");
+    EXPECT_EQ(formatNumber(1205.632, 3, NumberSeparators{".", ","}), "1.205,632");
 }
 
 }  // namespace

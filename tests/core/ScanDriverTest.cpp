@@ -150,6 +150,33 @@ TEST_F(ScanDriverTest, DirectoriesAndLayoutsAndVolumeNames) {
                                                      tree.path("x/") + " | big.bin | "));
 }
 
+// A label may hold the field separator; the line shows it with a broken bar so that no layout
+// reads the label's bar as the end of a field.
+TEST_F(ScanDriverTest, AVolumeLabelCannotShiftFields) {
+    tree.file("d/f.txt", 5);
+    state.retrieveVolumename = true;
+    fs.volumes = {tree.root()};
+    const std::pair<std::string, std::string> labels[] = {
+        {"A | B", "A \xC2\xA6 B"}, {"A |", "A \xC2\xA6"}, {"| B", "\xC2\xA6 B"}};
+    for (const auto& [label, shown] : labels) {
+        fs.labels[tree.root()] = label;
+        for (Layout layout : {Layout::SortPath, Layout::Unsorted, Layout::SortName,
+                              Layout::SortSize, Layout::SortDate}) {
+            SCOPED_TRACE(label + " in layout " + static_cast<char>(layout));
+            state.sortOutput = layout;
+            scan(tree.path("d"));
+            ASSERT_EQ(items.size(), 1u);
+            const ItemFields fields = getItemListFields(items.line(0), layout);
+            EXPECT_EQ(fields.volume, shown);
+            EXPECT_EQ(fields.path, tree.path("d/"));
+            EXPECT_EQ(fields.file, "f.txt");
+            EXPECT_EQ(fields.size, layoutSizeText(5, layout));
+        }
+    }
+    // The label itself is kept for whatever shows the volume.
+    EXPECT_EQ(state.selName, "| B");
+}
+
 TEST_F(ScanDriverTest, CalculatedDirectorySizesInKilobytes) {
     tree.file("x/a", 3000);
     tree.file("x/y/b", 1000);

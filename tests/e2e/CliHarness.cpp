@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -43,7 +44,8 @@ std::string readWhole(const std::string& path) {
 
 }  // namespace
 
-CliRun runCli(const std::vector<std::string>& args, const std::string& workingDir) {
+CliRun runCli(const std::vector<std::string>& args, const std::string& workingDir,
+              const std::vector<std::string>& environment) {
     char outTemplate[] = "/tmp/kestrix-e2e-out-XXXXXX";
     char errTemplate[] = "/tmp/kestrix-e2e-err-XXXXXX";
     int outFd = mkstemp(outTemplate);
@@ -61,6 +63,16 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& workingDi
     argv.push_back(nullptr);
     std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "");
     std::vector<std::string> envStore{"TZ=UTC0", "LC_ALL=C", path};
+    for (const std::string& variable : environment) {
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        auto same = std::find_if(envStore.begin(), envStore.end(),
+                                 [&](const std::string& v) { return v.rfind(name, 0) == 0; });
+        if (same != envStore.end()) {
+            *same = variable;
+        } else {
+            envStore.push_back(variable);
+        }
+    }
     std::vector<char*> envp;
     for (std::string& var : envStore) {
         envp.push_back(var.data());

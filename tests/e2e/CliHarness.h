@@ -16,8 +16,10 @@ struct CliRun {
 };
 
 // Runs the built kestrix-cli with `args` in `workingDir` (the test's own when empty), with the
-// time zone set to UTC so that entry dates do not depend on the machine.
-CliRun runCli(const std::vector<std::string>& args, const std::string& workingDir = {});
+// time zone set to UTC so that entry dates do not depend on the machine, in the C locale.
+// `environment` ("NAME=value" each) adds variables or replaces those of the same name.
+CliRun runCli(const std::vector<std::string>& args, const std::string& workingDir = {},
+              const std::vector<std::string>& environment = {});
 
 // The shared temporary tree, with what these tests add: UTC time stamps to the millisecond
 // ("yyyy-mm-dd hh:mm:ss" with an optional ".zzz"), links, modes, and "@/" for the root.

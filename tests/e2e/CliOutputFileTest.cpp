@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
 #include "SmallDisk.h"
+#include "TestLocale.h"
 
 namespace kestrix::e2e {
 namespace {
@@ -64,11 +66,11 @@ TEST_F(CliOutputFile, StreamsEveryHitByteExactWithoutStatistics) {
     EXPECT_NE(run.err.find("Items_Found=0 Dir=0 Files=3 "), std::string::npos) << run.err;
 }
 
+// Scanned with --no-volume, the rows hold four fields: so does the title line.
 TEST_F(CliOutputFile, CsvPresetQuotesAndDoublesQuotes) {
     ASSERT_EQ(scan({"--csv", "--layout", "P"}).exitCode, 0);
     const std::string written = readFile(out);
-    EXPECT_EQ(written.substr(0, written.find("\r\n")),
-              R"("Attr","Volume","Path/Filename","Size","Date")");
+    EXPECT_EQ(written.substr(0, written.find("\r\n")), R"("Attr","Path/Filename","Size","Date")");
     EXPECT_NE(written.find("\"" + tree.path("t/") + "q\"\"uote, x.txt\",\"7\""), std::string::npos);
 }
 
@@ -83,6 +85,28 @@ TEST_F(CliOutputFile, StatsSavesTheSortedListWithItsStatistics) {
               std::string::npos)
         << written;
     EXPECT_NE(written.find("; Smallest name " + t + "a.txt\r\n"), std::string::npos);
+}
+
+// The header's date and the statistics' figures as the user's locale writes them.
+TEST_F(CliOutputFile, HeaderAndStatisticsFollowTheLocale) {
+    const fixture::MadeLocale& german = fixture::madeLocale("de_DE", "UTF-8");
+    if (!german.problem.empty())
+        GTEST_SKIP() << german.problem;
+    tree.file("big/large.bin", 1234567, Day);
+    tree.file("big/small.bin", 5, Day);
+    const CliRun run = runCli({"scan", "--no-volume", "--out", out, "--stats", tree.path("big")},
+                              {}, {"LOCPATH=" + german.locPath, "LC_ALL=" + german.name});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string written = readFile(out);
+    EXPECT_TRUE(std::regex_search(
+        written,
+        std::regex(";  - File saved on: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n")))
+        << written;
+    EXPECT_NE(written.find(";  Total number 2\r\n;    Total size 1.206 Kbytes\r\n"
+                           "; Smallest size 0,005 Kbytes\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find(";  Largest size 1.205,632 Kbytes\r\n"), std::string::npos) << written;
 }
 
 TEST_F(CliOutputFile, ExistingFileNeedsAppendOrReplace) {

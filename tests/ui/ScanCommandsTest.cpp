@@ -55,6 +55,7 @@ private slots:
     void customScanStringRunsThenTheArgumentComesBack();
     void theAddressBarHoldsTheStartDirectory();
     void clickingLinesShowsNameAndAttributesOrCount();
+    void controlCharactersInNamesShowAsPictures();
     void longLinesGetAHorizontalScrollExtent();
     void invalidMaskIsReportedAndTheScanEnds();
 };
@@ -313,6 +314,32 @@ void ScanCommandsTest::clickingLinesShowsNameAndAttributesOrCount() {
     // A selection changed by the core shows in the view.
     harness.window().items().selectAll(false);
     QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+}
+
+// A line feed in a name would end the row there and hide the rest of the line; the window shows
+// it as a picture, while the list keeps the exact bytes.
+void ScanCommandsTest::controlCharactersInNamesShowAsPictures() {
+    FixtureTree tree;
+    tree.addDir("odd\ndir");
+    tree.addFile("odd\ndir/cr\rname.txt", 3);
+    const std::string start = tree.root() + "odd\ndir/";
+    WindowHarness harness(start);
+    harness.click("SpeedButton21");
+
+    const QString shown = QString::fromStdString(tree.root()) + QStringLiteral("odd\u240Adir/");
+    const QStringList rows = harness.itemLines();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].contains(shown + QStringLiteral(" | cr\u240Dname.txt | 3 | ")),
+             qPrintable(rows[0]));
+    QVERIFY(!rows[0].contains(QLatin1Char('\n')) && !rows[0].contains(QLatin1Char('\r')));
+    QVERIFY(harness.window().items().line(0).find(start + " | cr\rname.txt") != std::string::npos);
+    QVERIFY(harness.logMessages().contains(QStringLiteral("Scanning=") + shown));
+
+    auto* list = harness.find<QListView>("ListBox1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY2(harness.statusText().startsWith(shown + QStringLiteral("cr\u240Dname.txt  [")),
+             qPrintable(harness.statusText()));
 }
 
 void ScanCommandsTest::longLinesGetAHorizontalScrollExtent() {

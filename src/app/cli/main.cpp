@@ -2,6 +2,7 @@
 // and session options the window fills, runs the same scan driver, and prints the item list.
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "core/scan/ItemList.h"
 #include "core/scan/OutputFile.h"
 #include "core/scan/ScanDriver.h"
+#include "platform/LocaleText.h"
 #include "platform/PosixFileSystem.h"
 
 namespace {
@@ -105,6 +107,9 @@ int scanToOutputFile(cli::Invocation& run, ScanDriver& driver, ItemList& items, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The user's locale: the date format of headers, the separators of figures, and the
+    // character set of files written without UTF-8.
+    std::setlocale(LC_ALL, "");
     cli::Invocation run;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto problem = cli::parseArguments(args, workingDirectory(), run)) {
@@ -119,6 +124,7 @@ int main(int argc, char** argv) {
 
     // Showing each directory in the status bar is for a window; here only --verbose shows it.
     run.state.showProgress = run.verbose;
+    run.state.numberSeparators = localeNumberSeparators();
 
     Clock clock;
     ActivityLog log(clock);

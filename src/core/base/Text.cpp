@@ -1,7 +1,8 @@
 #include "core/base/Text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace kestrix {
@@ -166,13 +167,24 @@ std::string displayText(std::string_view bytes) {
 
 namespace {
 
+// The picture of a C0 control character or DEL in the Control Pictures block.
+void appendControlPicture(std::string& out, unsigned char c) {
+    const unsigned code = c == 0x7F ? 0x21u : c;  // U+2400 + code; DEL is U+2421
+    out += "\xE2\x90";
+    out += static_cast<char>(0x80 + code);
+}
+
+bool isUnicodeLineBreak(std::string_view sequence) {
+    return sequence == "\xC2\x85" || sequence == "\xE2\x80\xA8" || sequence == "\xE2\x80\xA9";
+}
+
 // "1234567" as "1,234,567".
-std::string groupThousands(std::string_view digits) {
+std::string groupThousands(std::string_view digits, std::string_view separator) {
     std::string out;
     const std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits.substr(0, first));
     for (std::size_t i = first; i < digits.size(); i += 3) {
-        out.push_back(',');
+        out.append(separator);
         out.append(digits.substr(i, 3));
     }
     return out;
@@ -180,19 +192,61 @@ std::string groupThousands(std::string_view digits) {
 
 }  // namespace
 
-std::string withThousands(unsigned long long value) {
-    return groupThousands(std::to_string(value));
+std::string displayLine(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 || c == 0x7F) {
+            appendControlPicture(out, c);
+            ++i;
+            continue;
+        }
+        const std::size_t len = utf8SequenceLength(bytes, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = bytes.substr(i, len);
+        out += isUnicodeLineBreak(sequence) ? std::string_view("\xE2\x90\xA4") : sequence;
+        i += len;
+    }
+    return out;
 }
 
-std::string formatNumber(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value < 0 ? -value : value);
-    const std::string_view digits = buf;
+std::string withLineBreakPictures(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            appendControlPicture(out, static_cast<unsigned char>(c));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string withThousands(unsigned long long value, const NumberSeparators& separators) {
+    return groupThousands(std::to_string(value), separators.thousands);
+}
+
+std::string formatNumber(double value, int decimals, const NumberSeparators& separators) {
+    // Enough for every finite double in fixed notation.
+    char buf[512];
+    const auto [end, error] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    const std::string_view digits(buf, static_cast<std::size_t>(end - buf));
     const auto point = digits.find('.');
     std::string out = value < 0 ? "-" : "";
-    out += groupThousands(digits.substr(0, point));
-    if (point != std::string_view::npos)
-        out += digits.substr(point);
+    out += groupThousands(digits.substr(0, point), separators.thousands);
+    if (point != std::string_view::npos) {
+        out += separators.decimal;
+        out += digits.substr(point + 1);
+    }
     return out;
 }
 

@@ -32,14 +32,29 @@ std::string_view extensionOf(std::string_view fullName);
 
 // Text for display: invalid UTF-8 replaced by U+FFFD.
 std::string displayText(std::string_view bytes);
+// Text for one line on screen (a list row, the status bar): as displayText, and every control
+// character shown as its picture (U+2400 + code, U+2421 for DEL, U+2424 for the line breaks
+// U+0085, U+2028 and U+2029), so that a name can neither break the line nor hide its rest.
+std::string displayLine(std::string_view bytes);
+// CR and LF as their pictures (U+240D, U+240A), every other byte as it is: for a text that must
+// stay on one line of a file.
+std::string withLineBreakPictures(std::string_view text);
 bool isValidUtf8(std::string_view bytes);
 // Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
-// Whole number with thousands separators (",").
-std::string withThousands(unsigned long long value);
-// A number with thousands separators and `decimals` decimals ("1,234.500").
-std::string formatNumber(double value, int decimals);
+// The marks put between the digits of a shown number: the locale's, or these where it has none.
+struct NumberSeparators {
+    std::string thousands = ",";
+    std::string decimal = ".";
+};
+
+// Whole number with thousands separators ("1,234,567").
+std::string withThousands(unsigned long long value, const NumberSeparators& separators);
+// A number with thousands separators and `decimals` decimals ("1,234.500"). The digits are
+// made without the locale, whose decimal mark would be taken for a digit group; only the
+// separators put between them come from outside.
+std::string formatNumber(double value, int decimals, const NumberSeparators& separators);
 
 // True when the text is empty or its last character is neither a control character nor one of
 // " * / : < > ? \ |. Only the last character is looked at: callers pass whole paths too.

@@ -62,7 +62,9 @@ std::string decodeSettingsText(std::string_view bytes, bool utf8, const TextDeco
         return utf16ToUtf8(bytes.substr(2), false);
     if (startsWith(bytes, Utf16BeBom))
         return utf16ToUtf8(bytes.substr(2), true);
-    if (utf8 || !fromLocale)
+    // UTF8 is on when the file is first read at start-up, whatever the file holds: bytes that
+    // are no UTF-8 were written in the locale's character set.
+    if (!fromLocale || (utf8 && isValidUtf8(bytes)))
         return std::string(bytes);
     return fromLocale(bytes);
 }

@@ -14,8 +14,8 @@ namespace kestrix {
 using TextDecoder = std::function<std::string(std::string_view)>;
 
 // The bytes of a settings file as UTF-8 text. A byte-order mark decides (UTF-8, UTF-16 LE or
-// BE) and is dropped; without one the text is UTF-8 when `utf8`, else in the locale's
-// character set.
+// BE) and is dropped; without one the text is UTF-8 when `utf8` and the bytes are valid UTF-8,
+// else in the locale's character set.
 std::string decodeSettingsText(std::string_view bytes, bool utf8, const TextDecoder& fromLocale);
 
 enum class IniLoad { Missing, Unreadable, Loaded };

@@ -53,6 +53,9 @@ struct SessionState {
     bool titles = false;
     bool headers = true;
     bool statistics = true;
+    // The separators of figures shown to the user (statistics, volume sizes); the program sets
+    // the locale's at start.
+    NumberSeparators numberSeparators;
 
     // --- Files and folders (set at start-up)
     std::string logName;          // log file

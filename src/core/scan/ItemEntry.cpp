@@ -98,7 +98,8 @@ bool splitPathAndName(std::string_view text, ItemFields& out) {
 }
 
 // "name | size | date | path" where the name and the path may hold separators: the name ends
-// at the first separator followed by a size, a date and another separator.
+// at the first separator followed by a size, a date, another separator and the root of a path
+// (a name holds no '/', so nothing inside it can pass for all of that).
 bool splitNameFirst(std::string_view text, ItemFields& out) {
     for (auto sep = text.find(FieldSeparator); sep != std::string_view::npos;
          sep = text.find(FieldSeparator, sep + 1)) {
@@ -111,13 +112,15 @@ bool splitNameFirst(std::string_view text, ItemFields& out) {
         if (!isDecimalDigits(size) || afterSize.size() < 16 + FieldSeparator.size())
             continue;
         const std::string_view date = afterSize.substr(0, 16);
-        if (!isEntryDate(date) || afterSize.substr(16, FieldSeparator.size()) != FieldSeparator) {
+        const std::string_view path = afterSize.substr(16 + FieldSeparator.size());
+        if (!isEntryDate(date) || afterSize.substr(16, FieldSeparator.size()) != FieldSeparator ||
+            !startsWith(path, std::string_view(&PathSeparator, 1))) {
             continue;
         }
         out.file = text.substr(0, sep);
         out.size = size;
         out.date = date;
-        out.path = afterSize.substr(16 + FieldSeparator.size());
+        out.path = path;
         return true;
     }
     return false;
@@ -183,6 +186,19 @@ bool layoutFromChar(char c, Layout& layout) {
         default:
             return false;
     }
+}
+
+std::string volumeFieldText(std::string_view label) {
+    std::string field;
+    field.reserve(label.size());
+    for (char c : label) {
+        if (c == '|') {
+            field += "\xC2\xA6";
+        } else {
+            field += c;
+        }
+    }
+    return field;
 }
 
 std::string layoutSizeText(std::int64_t size, Layout layout) {

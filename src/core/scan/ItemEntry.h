@@ -36,6 +36,10 @@ struct ItemFieldViews {
     std::string_view attr, volume, path, file, size, date;
 };
 
+// A volume label as the Volume field of a line: every '|' becomes a broken bar (U+00A6), so a
+// label can never hold the field separator and shift the fields after it.
+std::string volumeFieldText(std::string_view label);
+
 // Joins the fields in the order of `layout`.
 std::string formatItemEntry(const ItemFields& fields, Layout layout);
 void appendItemEntry(std::string& out, const ItemFieldViews& fields, Layout layout);
@@ -43,9 +47,10 @@ void appendItemEntry(std::string& out, const ItemFieldViews& fields, Layout layo
 std::string layoutSizeText(std::int64_t size, Layout layout);
 
 // Splits a line into its six fields (GetItemListFields). Lines made by a scan are split knowing
-// that only the path and the name may hold " | " (the name holds no '/', the path ends in one,
-// size and date have fixed shapes), so such names never shift the fields. Any other line is
-// split by position: five fields end at the next " | ", the last takes the remainder.
+// that only the path and the name may hold " | " (the name holds no '/', the path starts at the
+// root and ends in '/', size and date have fixed shapes, the volume holds no '|'), so such
+// names never shift the fields. Any other line is split by position: five fields end at the
+// next " | ", the last takes the remainder.
 ItemFields getItemListFields(std::string_view line, Layout layout);
 
 // Whether a line was made by a scan (an entry), as opposed to a notice or a marker.

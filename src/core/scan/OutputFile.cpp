@@ -73,9 +73,12 @@ OutputOpen OutputFile::init(const ChooseOutputFile& choose, const std::string& w
 }
 
 std::string OutputFile::field(std::string_view text) const {
-    // Quoted fields double their quotes, so that the file stays valid CSV for every reader.
+    // Unquoted, every line of the file is one entry: a line break in a name is written as its
+    // picture (CR as U+240D, LF as U+240A), so that a name cannot start a line of its own.
     if (!state_.quotes)
-        return std::string(text);
+        return withLineBreakPictures(text);
+    // Quoted fields double their quotes, so that the file stays valid CSV for every reader (a
+    // quoted field may hold line breaks).
     std::string out;
     out.reserve(text.size() + 2);
     for (char c : text) {
@@ -130,7 +133,9 @@ std::string OutputFile::titleLine() const {
         add("String");
     if (state_.listAttr)
         add("Attr");
-    if (state_.listVolume)
+    // Lines scanned without volume names have no volume field (an empty one adds none), so
+    // the title names one only where the lines hold it.
+    if (state_.listVolume && state_.retrieveVolumename)
         add("Volume");
     if (state_.listPath) {
         add("Path");
@@ -187,16 +192,17 @@ bool OutputFile::close(const ItemList& items) {
         ItemStatistics& s = state_.stats;
         calcStats(items, state_.sortOutput, formatDate(clock_.now()), s);
         writeLine(";  ");
-        writeLine(";  Total number " + formatNumber(s.totalFiles, 0));
-        writeLine(";    Total size " + formatNumber(s.totalSize, 0) + " Kbytes");
-        writeLine("; Smallest size " + formatNumber(s.smallestSize, 3) + " Kbytes");
-        writeLine("; Smallest name " + s.smallestName);
-        writeLine(";  Largest size " + formatNumber(s.largestSize, 3) + " Kbytes");
-        writeLine(";  Largest name " + s.largestName);
+        const NumberSeparators& marks = state_.numberSeparators;
+        writeLine(";  Total number " + formatNumber(s.totalFiles, 0, marks));
+        writeLine(";    Total size " + formatNumber(s.totalSize, 0, marks) + " Kbytes");
+        writeLine("; Smallest size " + formatNumber(s.smallestSize, 3, marks) + " Kbytes");
+        writeLine("; Smallest name " + withLineBreakPictures(s.smallestName));
+        writeLine(";  Largest size " + formatNumber(s.largestSize, 3, marks) + " Kbytes");
+        writeLine(";  Largest name " + withLineBreakPictures(s.largestName));
         writeLine(";   Oldest date " + s.oldestDate);
-        writeLine(";   Oldest name " + s.oldestName);
+        writeLine(";   Oldest name " + withLineBreakPictures(s.oldestName));
         writeLine("; Youngest date " + s.youngestDate);
-        writeLine("; Youngest name " + s.youngestName);
+        writeLine("; Youngest name " + withLineBreakPictures(s.youngestName));
         writeLine(";  ");
     }
     if (!file_)

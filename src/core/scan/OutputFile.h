@@ -57,6 +57,8 @@ public:
 
     // The data line for one entry, without line end (exposed for tests and previews).
     std::string dataLine(const ItemFieldViews& fields, std::string_view scanArgument) const;
+    // The titles of the fields the data lines hold: "Volume" only while volume names are
+    // retrieved.
     std::string titleLine() const;
 
 private:

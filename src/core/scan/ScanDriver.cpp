@@ -238,6 +238,7 @@ void ScanDriver::scanVolume(const std::string& dir, bool stayOnVolume) {
         return;
     state_.selectedDrv = fs_.volumeRoot(dir);
     getVolumename(state_.selectedDrv, state_.selName, state_.selSize, state_.selFree);
+    volumeField_ = volumeFieldText(state_.selName);
     scanTree(dir, stayOnVolume);
 }
 
@@ -251,8 +252,8 @@ bool ScanDriver::getVolumename(const std::string& drive, std::string& volName, s
         return false;
     if (!info->label.empty())
         volName = info->label;
-    volSize = withThousands(info->totalBytes / 1024) + " Kbytes";
-    volFree = withThousands(info->freeBytes / 1024) + " Kbytes";
+    volSize = withThousands(info->totalBytes / 1024, state_.numberSeparators) + " Kbytes";
+    volFree = withThousands(info->freeBytes / 1024, state_.numberSeparators) + " Kbytes";
     return true;
 }
 
@@ -384,15 +385,17 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
 
     const std::string sizeText = layoutSizeText(size, layout);
     const std::string dateText = formatEntryDate(toLocal(stat.modified));
+    const std::string_view volume =
+        state_.retrieveVolumename ? std::string_view(volumeField_) : std::string_view();
     if (state_.scanToFile && output_ && output_->isOpen()) {
-        output_->write({directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
-                        directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+        output_->write({directory ? "." : ":", volume, directoryPart(fullName),
+                        lastComponent(fullName), sizeText, dateText},
                        criteria_.scanArgument);
     } else {
         entryBuffer_.clear();
         appendItemEntry(entryBuffer_,
-                        {directory ? "." : ":", state_.retrieveVolumename ? state_.selName : "",
-                         directoryPart(fullName), lastComponent(fullName), sizeText, dateText},
+                        {directory ? "." : ":", volume, directoryPart(fullName),
+                         lastComponent(fullName), sizeText, dateText},
                         layout);
         state_.lineNumber = static_cast<std::int64_t>(items_.add(entryBuffer_));
     }

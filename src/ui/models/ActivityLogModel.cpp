@@ -20,7 +20,7 @@ int ActivityLogModel::rowCount(const QModelIndex& parent) const {
 QVariant ActivityLogModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_)
         return {};
-    return toQString(log_.lines()[static_cast<std::size_t>(index.row())]);
+    return toShownLine(log_.lines()[static_cast<std::size_t>(index.row())]);
 }
 
 void ActivityLogModel::logChanged(long long index) {

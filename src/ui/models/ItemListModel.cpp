@@ -29,7 +29,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::DisplayRole:
-            return toQString(items_.line(static_cast<std::size_t>(index.row())));
+            return toShownLine(items_.line(static_cast<std::size_t>(index.row())));
         case Qt::SizeHintRole:
             if (rowHeight_ > 0)
                 return QSize(extent_, rowHeight_);
@@ -87,7 +87,7 @@ int ItemListModel::widestLineWidth() const {
     const QFontMetrics metrics(font_);
     int widest = 0;
     for (const std::string* line : candidates) {
-        widest = std::max(widest, metrics.horizontalAdvance(toQString(*line)));
+        widest = std::max(widest, metrics.horizontalAdvance(toShownLine(*line)));
     }
     widest_ = widest;
     return widest;

@@ -31,7 +31,8 @@ TEST(IniFileTest, AByteOrderMarkDecidesTheEncoding) {
     const Case cases[] = {
         {"utf-8 mark, utf8 on", "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9", true, "[A]\r\nk=\xC3\xA9"},
         {"utf-8 mark, utf8 off", "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9", false, "[A]\r\nk=\xC3\xA9"},
-        {"no mark, utf8 on", "[A]\r\nk=\xE9", true, "[A]\r\nk=\xE9"},
+        {"no mark, utf8 on", "[A]\r\nk=\xC3\xA9", true, "[A]\r\nk=\xC3\xA9"},
+        {"no mark, utf8 on, no UTF-8", "[A]\r\nk=\xE9", true, "latin1:[A]\r\nk=\xE9"},
         {"no mark, utf8 off", "[A]\r\nk=\xE9", false, "latin1:[A]\r\nk=\xE9"},
         {"utf-16 le", std::string("\xFF\xFE[\0A\0]\0\xE9\0=\0", 12), false, "[A]\xC3\xA9="},
         {"utf-16 be pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), true, "\xF0\x9F\x98\x80"},

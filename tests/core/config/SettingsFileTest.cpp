@@ -3,11 +3,13 @@
 #include <set>
 
 #include "ConfigFixture.h"
+#include "TestLocale.h"
 #include "core/config/IniDocument.h"
 #include "core/config/SaveSettings.h"
 #include "core/config/SetDefaults.h"
 #include "core/config/SettingsSchema.h"
 #include "core/config/Shutdown.h"
+#include "platform/LocaleText.h"
 
 namespace kestrix {
 namespace {
@@ -327,6 +329,23 @@ TEST(SettingsFileTest, ALineBreakCannotInjectKeys) {
     EXPECT_TRUE(w.logged("Config_refused=Prefs/TargetDir"));
     EXPECT_TRUE(w.logged("Config_refused=Prefs/F1txt"));
     EXPECT_TRUE(w.logged("Config_refused=Prefs/mDir"));
+}
+
+// Written with UTF8=0 under a Latin-1 locale, the file has no byte-order mark and is no UTF-8:
+// start-up reads it in the locale's character set and writes it back byte for byte.
+TEST(SettingsFileTest, ALatin1FileComesBackByteForByte) {
+    const fixture::MadeLocale& latin1 = fixture::madeLocale("fr_FR", "ISO-8859-1");
+    if (!latin1.problem.empty())
+        GTEST_SKIP() << latin1.problem;
+    fixture::ScopedLocale locale(latin1);
+    ASSERT_TRUE(locale.active());
+    SettingsWorld world;
+    world.context.fromLocale = fromLocaleEncoding;
+    const std::string ini = "[Prefs]\r\nUTF8=0\r\nCust1=*.caf\xE9 *.txt\r\n";
+    world.start(ini);
+    EXPECT_FALSE(world.state.utf8);
+    EXPECT_EQ(world.state.custOpt[0], "*.caf\xC3\xA9 *.txt");
+    EXPECT_EQ(readFile(world.state.iniName), ini);
 }
 
 TEST(SettingsFileTest, SaveKeepsUnknownKeysAndWritesInItsOrder) {

@@ -379,6 +379,16 @@ TEST_F(ScanDriverTest, KernelFileSystemsAreEnteredOnlyWhenTheScanStartsThere) {
     criteria.includeDirectories = true;
     scan(tree.root());
     EXPECT_THAT(names(), ElementsAre("proc", "a.txt"));  // listed, not entered
+    // Nor walked for its size.
+    state.calcDirSize = true;
+    log.setLogAll(true);
+    scan(tree.root());
+    EXPECT_THAT(names(), ElementsAre("proc", "a.txt"));
+    const std::string sized = "Calc_Dir=" + tree.path("proc");
+    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+        return line.find(sized) != std::string::npos;
+    }));
+    state.calcDirSize = false;
 
     criteria.includeDirectories = false;
     criteria.scanArgument = "meminfo";

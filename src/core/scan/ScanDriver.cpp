@@ -379,7 +379,9 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
     const Layout layout = state_.sortOutput;
     const bool directory = stat.isDirectory();
     const std::int64_t size =
-        directory && state_.calcDirSize ? directoryKilobytes(fullName) : stat.size;
+        directory && state_.calcDirSize && !fs_.isKernelFileSystem(stat.device)
+            ? directoryKilobytes(fullName)
+            : stat.size;  // the kernel's own file systems are not walked for a size either
     if (state_.scanAborted)
         return;
 

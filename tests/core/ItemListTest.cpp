@@ -23,8 +23,9 @@ TEST(ItemListTest, SortedInsertionPutsDirectoriesFirstAndFoldsCase) {
 TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     std::mt19937 random(7);
     std::vector<std::string> lines;
-    for (int i = 0; i < 500; ++i)
-        lines.push_back(": | " + std::to_string(random() % 97) + "x");
+    // Enough lines for several runs sorted while collecting, merged in steps.
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(": | " + std::to_string(random() % 997) + (i % 2 ? "x" : "X"));
     ItemList oneByOne, batched;
     oneByOne.add("already");
     batched.add("already");
@@ -34,8 +35,10 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
         oneByOne.add(line);
         batched.add(line);
     }
-    batched.endUpdate();
+    int steps = 0;
+    batched.endUpdate([&] { ++steps; });
     EXPECT_EQ(batched.lines(), oneByOne.lines());
+    EXPECT_GE(steps, 2);
     // The selection of a line already there moves with it.
     const auto at = std::find(batched.lines().begin(), batched.lines().end(), "already");
     EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));

@@ -29,16 +29,26 @@ void ItemList::setSorted(bool sorted) {
         sort();
 }
 
+namespace {
+
+// Lines sorted at once while updating is suspended, and merged between two calls of `between`:
+// a few milliseconds of work each.
+constexpr std::size_t RunLength = 4096;
+constexpr std::size_t MergeStep = 16384;
+
+}  // namespace
+
 void ItemList::sort() {
     aboutToChange();
-    sortRange(0);
+    sortRange(0, lines_.size());
     pendingFrom_ = lines_.size();
+    runEnds_.clear();
     focused_ = NoFocus;
     changed();
 }
 
-void ItemList::sortRange(std::size_t from) {
-    const std::vector<std::size_t> order = sortedOrder(lines_.data() + from, lines_.size() - from);
+void ItemList::sortRange(std::size_t from, std::size_t to) {
+    const std::vector<std::size_t> order = sortedOrder(lines_.data() + from, to - from);
     std::vector<std::string> lines(order.size());
     std::vector<std::uint8_t> selected(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -53,6 +63,10 @@ void ItemList::sortRange(std::size_t from) {
 std::size_t ItemList::add(std::string line) {
     longest_ = std::max(longest_, line.size());
     if (suspended_ > 0) {
+        if (sorted_ && lines_.size() - lastRunEnd() == RunLength) {
+            sortRange(lastRunEnd(), lines_.size());
+            runEnds_.push_back(lines_.size());
+        }
         lines_.push_back(std::move(line));
         selected_.push_back(0);
         return lines_.size() - 1;
@@ -69,6 +83,7 @@ std::size_t ItemList::add(std::string line) {
 
 void ItemList::insert(std::size_t index, std::string line) {
     aboutToChange();
+    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
@@ -82,6 +97,7 @@ void ItemList::insert(std::size_t index, std::string line) {
 
 void ItemList::replace(std::size_t index, std::string line) {
     aboutToChange();
+    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
     longest_ = std::max(longest_, line.size());
     lines_[index] = std::move(line);
     changed();
@@ -89,6 +105,7 @@ void ItemList::replace(std::size_t index, std::string line) {
 
 void ItemList::remove(std::size_t index) {
     aboutToChange();
+    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
     if (selected_[index])
         --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -107,6 +124,7 @@ void ItemList::removeSelected() {
     if (selectedCount_ == 0)
         return;
     aboutToChange();
+    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (selected_[i])
@@ -126,6 +144,7 @@ void ItemList::removeSelected() {
 
 void ItemList::clear() {
     aboutToChange();
+    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
     lines_.clear();
     selected_.clear();
     selectedCount_ = 0;
@@ -143,41 +162,62 @@ void ItemList::beginUpdate() {
     }
 }
 
-void ItemList::endUpdate() {
+void ItemList::endUpdate(const std::function<void()>& between) {
     if (suspended_ == 0 || --suspended_ > 0)
         return;
     if (sorted_)
-        mergePending();
+        mergePending(between);
     pendingFrom_ = lines_.size();
+    runEnds_.clear();
     if (observer_)
         observer_->itemListChanged();
 }
 
-void ItemList::mergePending() {
+void ItemList::mergePending(const std::function<void()>& between) {
     if (pendingFrom_ >= lines_.size())
         return;
-    sortRange(pendingFrom_);
-    const auto middle = lines_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
-    if (selectedCount_ == 0) {
-        std::inplace_merge(lines_.begin(), middle, lines_.end(), lineLess);
-        return;
+    sortRange(lastRunEnd(), lines_.size());
+    // The lines there before are the first run; merge neighbouring runs until one is left,
+    // carrying the selection. On equal lines the earlier run goes first, as a stable sort.
+    std::vector<std::size_t> bounds{0};
+    if (pendingFrom_ > 0)
+        bounds.push_back(pendingFrom_);
+    for (const std::size_t end : runEnds_) {
+        if (end > bounds.back())
+            bounds.push_back(end);
     }
-    // Carry the selection of the lines already there through the merge.
-    std::vector<std::string> lines;
-    std::vector<std::uint8_t> selected;
-    lines.reserve(lines_.size());
-    selected.reserve(lines_.size());
-    std::size_t a = 0, b = pendingFrom_;
-    while (a < pendingFrom_ || b < lines_.size()) {
-        const bool takeOld =
-            b == lines_.size() || (a < pendingFrom_ && !lineLess(lines_[b], lines_[a]));
-        const std::size_t from = takeOld ? a++ : b++;
-        lines.push_back(std::move(lines_[from]));
-        selected.push_back(selected_[from]);
+    if (lines_.size() > bounds.back())
+        bounds.push_back(lines_.size());
+    const bool hadLines = pendingFrom_ > 0;
+
+    std::vector<std::string> lines(lines_.size());
+    std::vector<std::uint8_t> selected(lines_.size());
+    std::size_t sinceStep = 0;
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            std::size_t a = bounds[r];
+            const std::size_t aEnd = bounds[r + 1];
+            std::size_t b = aEnd;
+            const std::size_t bEnd = r + 2 < bounds.size() ? bounds[r + 2] : aEnd;
+            for (std::size_t out = bounds[r]; out < bEnd; ++out) {
+                const bool takeA = b == bEnd || (a < aEnd && !lineLess(lines_[b], lines_[a]));
+                const std::size_t from = takeA ? a++ : b++;
+                lines[out] = std::move(lines_[from]);
+                selected[out] = selected_[from];
+                if (between && ++sinceStep == MergeStep) {
+                    sinceStep = 0;
+                    between();
+                }
+            }
+            merged.push_back(bEnd);
+        }
+        lines_.swap(lines);
+        selected_.swap(selected);
+        bounds = std::move(merged);
     }
-    lines_ = std::move(lines);
-    selected_ = std::move(selected);
-    focused_ = NoFocus;
+    if (hadLines && selectedCount_ != 0)
+        focused_ = NoFocus;
 }
 
 void ItemList::setSelected(std::size_t index, bool selected) {

@@ -2,14 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace kestrix {
 
 // The lines of the item list (exact bytes), their selection, the focused line and the sorted
-// flag. While updating is suspended, added lines are collected and put into their sorted places
-// once when updating resumes: the same list as inserting one at a time, at a fraction of the cost.
+// flag. While updating is suspended, added lines are collected in runs of a few thousand, each
+// sorted as it fills (while its lines are still in the cache), and the runs are merged into
+// their places when updating resumes: the same list as inserting one at a time, at a fraction of
+// the cost, and in steps short enough for a window to stay responsive in between.
 class ItemList {
 public:
     // Told before and after every change made while updating is not suspended.
@@ -47,7 +50,8 @@ public:
     void clear();
 
     void beginUpdate();
-    void endUpdate();
+    // `between` is called between the bounded steps of sorting the collected lines in.
+    void endUpdate(const std::function<void()>& between = {});
     bool updating() const { return suspended_ == 0; }
 
     bool isSelected(std::size_t index) const { return selected_[index] != 0; }
@@ -68,9 +72,10 @@ public:
 private:
     void aboutToChange();
     void changed();
-    void mergePending();
-    // Sorts the lines from `from` on, carrying their selection.
-    void sortRange(std::size_t from);
+    void mergePending(const std::function<void()>& between);
+    // Sorts the lines [from, to), carrying their selection.
+    void sortRange(std::size_t from, std::size_t to);
+    std::size_t lastRunEnd() const { return runEnds_.empty() ? pendingFrom_ : runEnds_.back(); }
     void recomputeLongest();
 
     std::vector<std::string> lines_;
@@ -80,6 +85,8 @@ private:
     bool sorted_ = true;
     int suspended_ = 0;
     std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
+    // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
+    std::vector<std::size_t> runEnds_;
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
 };

@@ -223,7 +223,8 @@ void PosixFileSystem::keepInBranch(std::string path, int fd) {
 }
 
 ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                                          bool withStoredAttributes, const EntryStat* listedAs) {
+                                          bool withStoredAttributes, const EntryStat* listedAs,
+                                          const ListingPace* pace) {
     out.clear();
     const int fd = openFolder(dir, listedAs);
     if (fd < 0)
@@ -244,6 +245,8 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
         out.push_back(std::move(entry));
     }
     ListStatus status = ListStatus::Ok;
+    const bool paced = pace != nullptr && pace->every > 0 && pace->tick;
+    std::int64_t read = 0;
     for (;;) {
         errno = 0;
         const dirent* e = ::readdir(stream);
@@ -255,6 +258,10 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
         const char* name = e->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
+        // A folder of a million entries takes seconds to read (minutes over a network): the
+        // caller's events run in between, and may end the listing before this entry.
+        if (paced && ++read % pace->every == 0 && !pace->tick())
+            break;
         struct statx st {};
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
             const ListStatus unexamined = statusOf(errno);

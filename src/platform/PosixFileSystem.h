@@ -18,7 +18,8 @@ public:
 
     using FileSystem::listDirectory;
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                             bool withStoredAttributes, const EntryStat* listedAs) override;
+                             bool withStoredAttributes, const EntryStat* listedAs,
+                             const ListingPace* pace) override;
     void endWalk() override;
     bool isKernelFileSystem(std::uint64_t device) override;
     std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,

@@ -41,12 +41,14 @@ public:
     // Runs after each listing, before the walk goes on: the tree changes under the walk.
     std::function<void(const std::string& dir)> afterListing;
 
+    using PosixFileSystem::listDirectory;
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                             bool withStoredAttributes, const EntryStat* listedAs) override {
+                             bool withStoredAttributes, const EntryStat* listedAs,
+                             const ListingPace* pace) override {
         if (dir == denied)
             return ListStatus::AccessDenied;
         const ListStatus status =
-            PosixFileSystem::listDirectory(dir, out, withStoredAttributes, listedAs);
+            PosixFileSystem::listDirectory(dir, out, withStoredAttributes, listedAs, pace);
         if (afterListing)
             afterListing(dir);
         return status;
@@ -228,6 +230,27 @@ TEST_F(ScanDriverTest, StopEndsTheWalkAndIsReportedOnce) {
     EXPECT_EQ(loggedCount("Scan stopped at user request"), 1);
     EXPECT_TRUE(logged("ESC_or_STOP_pressed=Yes"));
     EXPECT_FALSE(state.cancelStopEsc);
+}
+
+// One folder of many entries: events run every StopIntvl entries while it is being read, not
+// only once it has been read whole, and Stop ends the listing itself.
+TEST_F(ScanDriverTest, EventsRunWhileOneLargeFolderIsRead) {
+    for (int i = 0; i < 500; ++i)
+        tree.file("f" + std::to_string(i));
+    state.stopIntvl = 10;
+    std::size_t listedWhenStopped = 0;
+    ui.onEvents = [&](int run) {
+        if (run == 5) {
+            listedWhenStopped = items.size();
+            driver.stopCommand();
+        }
+    };
+    scan(tree.root());
+    EXPECT_EQ(listedWhenStopped, 0u);  // still reading the folder
+    EXPECT_TRUE(items.empty());
+    EXPECT_THAT(driver.closingLine(), HasSubstr(" Entries=0 "));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Scan stopped at user request");
 }
 
 TEST_F(ScanDriverTest, ItemLimitQuestion) {

@@ -194,3 +194,27 @@ TEST(PosixFileSystemTest, VolumesOfThisComputer) {
 
 }  // namespace
 }  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+TEST(PosixFileSystemTest, ALongListingLetsEventsRunAndCanBeEnded) {
+    fixture::TempTree tree;
+    for (int i = 0; i < 95; ++i)
+        tree.file("f" + std::to_string(i));
+    PosixFileSystem fs;
+    std::vector<DirEntry> entries;
+    int ticks = 0;
+    const ListingPace every10{10, [&] { return ++ticks > 0; }};
+    ASSERT_EQ(fs.listDirectory(tree.root(), entries, false, nullptr, &every10), ListStatus::Ok);
+    EXPECT_EQ(entries.size(), 97u);
+    EXPECT_EQ(ticks, 9);
+
+    const ListingPace stopAtTheSecond{10, [&] { return ++ticks < 11; }};
+    ASSERT_EQ(fs.listDirectory(tree.root(), entries, false, nullptr, &stopAtTheSecond),
+              ListStatus::Ok);
+    EXPECT_EQ(entries.size(), 2u + 19u);  // "." and ".." and what was read before the stop
+}
+
+}  // namespace
+}  // namespace kestrix

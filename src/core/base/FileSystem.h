@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,13 @@ struct VolumeInfo {
     std::uint64_t freeBytes = 0;
 };
 
+// How a long listing lets the rest of the program run: `tick` is called after every `every`
+// entries read; when it returns false the listing stops there, keeping what it has read.
+struct ListingPace {
+    std::int64_t every = 0;
+    std::function<bool()> tick;
+};
+
 // The file system as the scan sees it. Paths are byte strings; directory paths end in '/'.
 class FileSystem {
 public:
@@ -76,13 +84,19 @@ public:
     // `listedAs` is the folder's entry in its parent's listing: a folder that is no longer that
     // one (renamed, replaced, swapped for a link) is NotFound, as one that is gone. A failure
     // while reading, or an entry that cannot be examined, is the status, with `out` holding
-    // what could be read; an entry that vanished since it was listed is left out.
+    // what could be read; an entry that vanished since it was listed is left out. `pace`, when
+    // given, lets events run while a folder of many entries is read.
     virtual ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                                     bool withStoredAttributes, const EntryStat* listedAs) = 0;
+                                     bool withStoredAttributes, const EntryStat* listedAs,
+                                     const ListingPace* pace) = 0;
+    ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
+                             bool withStoredAttributes, const EntryStat* listedAs) {
+        return listDirectory(dir, out, withStoredAttributes, listedAs, nullptr);
+    }
     // A folder where a walk starts: taken as the path names it, links in it included.
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                              bool withStoredAttributes) {
-        return listDirectory(dir, out, withStoredAttributes, nullptr);
+        return listDirectory(dir, out, withStoredAttributes, nullptr, nullptr);
     }
     // Listings may keep the folders of the current walk open, so that each folder is opened by
     // its name in its parent rather than by an ever longer path; this lets them go.

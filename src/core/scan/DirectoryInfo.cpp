@@ -25,7 +25,11 @@ DirectoryTotals getDirectoryInfo(const std::string& dir, FileSystem& fs, UserInt
         pending.pop_back();
         const std::string& current = folder.path;
         const EntryStat* listedAs = folder.listedAs ? &*folder.listedAs : nullptr;
-        const ListStatus status = fs.listDirectory(current, listing, false, listedAs);
+        const ListingPace pace{interval, [&ui] {
+                                   ui.processEvents();
+                                   return true;
+                               }};
+        const ListStatus status = fs.listDirectory(current, listing, false, listedAs, &pace);
         // Only `dir` itself is shown when missing: folders below it may go while this runs.
         reportListingFailure(status, current, listedAs == nullptr, log, ui);
         const std::uint64_t here = listing.empty() ? 0 : listing.front().stat.device;

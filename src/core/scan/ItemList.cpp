@@ -32,9 +32,11 @@ void ItemList::setSorted(bool sorted) {
 namespace {
 
 // Lines sorted at once while updating is suspended, and merged between two calls of `between`:
-// a few milliseconds of work each.
+// a few milliseconds of work each, also where lines are as long as the paths of a deep tree.
 constexpr std::size_t RunLength = 4096;
-constexpr std::size_t MergeStep = 16384;
+constexpr std::size_t RunBytes = std::size_t{1} << 20;
+constexpr std::size_t MergeStepLines = 16384;
+constexpr std::size_t MergeStepBytes = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -63,10 +65,12 @@ void ItemList::sortRange(std::size_t from, std::size_t to) {
 std::size_t ItemList::add(std::string line) {
     longest_ = std::max(longest_, line.size());
     if (suspended_ > 0) {
-        if (sorted_ && lines_.size() - lastRunEnd() == RunLength) {
+        if (sorted_ && (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes)) {
             sortRange(lastRunEnd(), lines_.size());
             runEnds_.push_back(lines_.size());
+            runBytes_ = 0;
         }
+        runBytes_ += line.size();
         lines_.push_back(std::move(line));
         selected_.push_back(0);
         return lines_.size() - 1;
@@ -159,6 +163,8 @@ void ItemList::beginUpdate() {
         if (observer_)
             observer_->itemListAboutToChange();
         pendingFrom_ = lines_.size();
+        runEnds_.clear();
+        runBytes_ = 0;
     }
 }
 
@@ -192,7 +198,7 @@ void ItemList::mergePending(const std::function<void()>& between) {
 
     std::vector<std::string> lines(lines_.size());
     std::vector<std::uint8_t> selected(lines_.size());
-    std::size_t sinceStep = 0;
+    std::size_t stepLines = 0, stepBytes = 0;
     while (bounds.size() > 2) {
         std::vector<std::size_t> merged{0};
         for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
@@ -203,10 +209,11 @@ void ItemList::mergePending(const std::function<void()>& between) {
             for (std::size_t out = bounds[r]; out < bEnd; ++out) {
                 const bool takeA = b == bEnd || (a < aEnd && !lineLess(lines_[b], lines_[a]));
                 const std::size_t from = takeA ? a++ : b++;
+                stepBytes += lines_[from].size();
                 lines[out] = std::move(lines_[from]);
                 selected[out] = selected_[from];
-                if (between && ++sinceStep == MergeStep) {
-                    sinceStep = 0;
+                if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
+                    stepLines = stepBytes = 0;
                     between();
                 }
             }

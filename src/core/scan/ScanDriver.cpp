@@ -169,8 +169,10 @@ void ScanDriver::displaySelectedItems() {
                 driver.items_.beginUpdate();
             }
             ~Running() {
+                // Sorting a million hits in takes a while: events run between its steps, and
+                // the scan counts as running until it is done.
+                driver.items_.endUpdate([this] { driver.ui_.processEvents(); });
                 driver.running_ = false;
-                driver.items_.endUpdate();
                 driver.ui_.setBusy(false);
             }
         } running(*this);
@@ -294,7 +296,12 @@ bool ScanDriver::enterDirectory(const std::string& dir, const EntryStat* listedA
     frame.dir = dir;
     // Attribute bits kept outside the inode matter only when attributes are a criterion.
     const bool storedAttributes = !criteria_.attrAny;
-    const ListStatus status = fs_.listDirectory(dir, frame.entries, storedAttributes, listedAs);
+    const ListingPace pace{std::max(1, state_.stopIntvl), [this] {
+                               letEventsRun();
+                               return !stopRequested();
+                           }};
+    const ListStatus status =
+        fs_.listDirectory(dir, frame.entries, storedAttributes, listedAs, &pace);
     if (status == ListStatus::AccessDenied)
         ++counters_.denied;
     // Only a missing start folder is shown: below it, folders may go while the walk runs.

@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/base/AbsolutePath.h"
@@ -20,20 +18,23 @@
 #include "ui/ScanButtons.h"
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
-#include "ui/models/ActivityLogModel.h"
-#include "ui/models/ItemListModel.h"
+#include "ui/config/ConfigCommands.h"
+#include "ui/log/LogCommands.h"
+#include "ui/output/OutputCommands.h"
 #include "ui/widgets/ItemListView.h"
+#include "ui/widgets/ListPages.h"
 #include "ui/widgets/TrayIcon.h"
 
 namespace kestrix::ui {
 
-MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
+MainWindow::MainWindow(FileSystem& fs, const Clock& clock, DialogRunner* dialogs, QWidget* parent)
     : QMainWindow(parent),
       fs_(fs),
       clock_(clock),
+      dialogs_(dialogs != nullptr ? *dialogs : modalDialogs_),
       log_(clock),
-      output_(state_, log_, fs, *this, clock),
-      driver_(state_, criteria_, items_, log_, fs, *this, clock) {
+      driver_(state_, criteria_, items_, log_, fs, *this, clock),
+      context_{state_, criteria_, items_, log_, fs, clock, *this, dialogs_, *this, *this} {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Kestrix ") + QString::fromStdString(state_.version));
     setMinimumSize(720, 486);
@@ -56,7 +57,44 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
     layout->addWidget(topPanel_);
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
+    buildStatusBar();
 
+    composeCommands();
+    buildMenus();
+    connectKeys();
+    connect(topPanel_, &TopPanel::browseClicked, this, &MainWindow::browseDirectories);
+    connect(topPanel_, &TopPanel::saveItemListClicked, outputCommands_.get(),
+            &OutputCommands::saveItemList);
+    connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
+
+    trayIcon_ = new TrayIcon(this);
+    connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainWindow::restoreFromTray);
+    connect(trayIcon_, &TrayIcon::exitRequested, this, &QWidget::close);
+
+    criteria_ = criteriaPanel_->criteria();
+    setSelectedDir(state_.selectedDir);
+}
+
+MainWindow::~MainWindow() {
+    // Child widgets still signal while they are torn down after this body has run (a combo box
+    // clearing, a tab page going); none of that may reach the part of this window that is gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    // The list models watch core objects of this window, which go before its child widgets do.
+    delete listPages_;
+}
+
+void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvironment& env) {
+    configCommands_->startUp(args, env);
+}
+
+// "Save as..." comes right after the main window; the other long-lived dialogs follow it in
+// their order as they are built.
+void MainWindow::createDialogs() {
+    outputCommands_->createDialogs();
+}
+
+void MainWindow::buildStatusBar() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
     statusLabel_ = new QLabel;
@@ -68,35 +106,6 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent)
     progressBar_->setMaximumWidth(160);
     progressBar_->hide();
     statusBar()->addPermanentWidget(progressBar_);
-
-    buildMenus();
-    buildLogMenu();
-    connectKeys();
-    connect(topPanel_, &TopPanel::browseClicked, this, &MainWindow::browseDirectories);
-    connect(topPanel_, &TopPanel::saveItemListClicked, this, &MainWindow::saveItemListClick);
-    connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
-
-    trayIcon_ = new TrayIcon(this);
-    connect(trayIcon_, &TrayIcon::restoreRequested, this, &MainWindow::restoreFromTray);
-    connect(trayIcon_, &TrayIcon::exitRequested, this, &QWidget::close);
-
-    giveFileNamesStartValues();
-    driver_.setOutputFile(
-        &output_, [this] { return chooseOutputFile(); }, toUtf8String(windowTitle()));
-
-    criteria_ = criteriaPanel_->criteria();
-    setSelectedDir(state_.selectedDir);
-}
-
-MainWindow::~MainWindow() {
-    // Child widgets still signal while they are torn down after this body has run (a combo box
-    // clearing, a tab page going); none of that may reach the part of this window that is gone.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
-    // The models watch core objects of this window, which go before its child widgets do.
-    delete listPages_;
-    delete itemModel_;
-    delete logModel_;
 }
 
 QWidget* MainWindow::buildRightPanel() {
@@ -107,7 +116,7 @@ QWidget* MainWindow::buildRightPanel() {
     // Room the criteria do not need goes to the lists.
     criteriaPanel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     scanButtons_ = new ScanButtons(state_.custOpt, panel);
-    listPages_ = buildListPages();
+    listPages_ = new ListPages(items_, log_);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -121,29 +130,20 @@ QWidget* MainWindow::buildRightPanel() {
     connect(scanButtons_, &ScanButtons::dirAllClicked, this, &MainWindow::dirAllClick);
     connect(scanButtons_, &ScanButtons::stopClicked, this, &MainWindow::stopClick);
     connect(scanButtons_, &ScanButtons::customScanChosen, this, &MainWindow::customScan);
+    connect(listPages_->itemView(), &ItemListView::listClicked, this, &MainWindow::listBox1Click);
     return panel;
 }
 
-QTabWidget* MainWindow::buildListPages() {
-    auto* pages = new QTabWidget;
-    pages->setObjectName(QStringLiteral("ListPages"));
-
-    itemModel_ = new ItemListModel(items_, this);
-    listBox1_ = new ItemListView(itemModel_);
-    listBox1_->setObjectName(QStringLiteral("ListBox1"));
-    listBox1_->setToolTip(QStringLiteral("Items that match selection criteria"));
-    connect(listBox1_, &ItemListView::listClicked, this, &MainWindow::listBox1Click);
-
-    logModel_ = new ActivityLogModel(log_, this);
-    listBox2_ = new QListView;
-    listBox2_->setObjectName(QStringLiteral("ListBox2"));
-    listBox2_->setUniformItemSizes(true);
-    listBox2_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    listBox2_->setModel(logModel_);
-
-    pages->addTab(listBox1_, QStringLiteral("Items"));
-    pages->addTab(listBox2_, QStringLiteral("Log"));
-    return pages;
+// Each subsystem's commands, over the same context; the window only wires them to one another.
+void MainWindow::composeCommands() {
+    logCommands_ = std::make_unique<LogCommands>(context_, *listPages_);
+    outputCommands_ = std::make_unique<OutputCommands>(context_, *listPages_, driver_);
+    configCommands_ = std::make_unique<ConfigCommands>(
+        context_, ConfigCommands::Panels{*topPanel_, *criteriaPanel_, *listPages_});
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, logCommands_.get(),
+            &LogCommands::showSwitches);
+    connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, this,
+            &MainWindow::enterScanToFileMode);
 }
 
 void MainWindow::buildMenus() {
@@ -152,13 +152,8 @@ void MainWindow::buildMenus() {
     scanAction_ = file->addAction(QStringLiteral("Scan"));
     scanAction_->setObjectName(QStringLiteral("Scan1"));
     connect(scanAction_, &QAction::triggered, this, &MainWindow::scanClick);
-    scanToFileAction_ = file->addAction(QStringLiteral("Scan to File"));
-    scanToFileAction_->setObjectName(QStringLiteral("ScantoFile1"));
-    connect(scanToFileAction_, &QAction::triggered, this, &MainWindow::scanToFileClick);
-    QAction* save = file->addAction(QStringLiteral("&Save"));
-    save->setObjectName(QStringLiteral("Savescanresults1"));
-    save->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-    connect(save, &QAction::triggered, this, &MainWindow::saveItemListClick);
+    file->addAction(outputCommands_->scanToFileAction());
+    file->addAction(outputCommands_->saveAction());
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -167,35 +162,14 @@ void MainWindow::buildMenus() {
 
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
     itemsMenu_->setObjectName(QStringLiteral("Items1"));
-    findAction_ = itemsMenu_->addAction(QStringLiteral("Find"));
-    findAction_->setObjectName(QStringLiteral("Find1"));
-    findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(findAction_, &QAction::triggered, this, &MainWindow::findClick);
+    itemsMenu_->addAction(logCommands_->findAction());
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));
-    logStopwatchAction_ = options->addAction(QStringLiteral("Log Stopwatch"));
-    logStopwatchAction_->setObjectName(QStringLiteral("LogStopwatch1"));
-    logStopwatchAction_->setCheckable(true);
-    logAllAction_ = options->addAction(QStringLiteral("Log all commands"));
-    logAllAction_->setObjectName(QStringLiteral("LogAll1"));
-    logAllAction_->setCheckable(true);
-    connect(logStopwatchAction_, &QAction::triggered, this,
-            [this](bool on) { log_.setLogStopwatch(on); });
-    connect(logAllAction_, &QAction::triggered, this, [this](bool on) {
-        log_.setLogAll(on);
-        showLogSwitches();
-    });
+    options->addAction(logCommands_->stopwatchAction());
+    options->addAction(logCommands_->logAllAction());
     options->addSeparator();
-    resetAction_ = options->addAction(QStringLiteral("Reset selection criteria"));
-    resetAction_->setObjectName(QStringLiteral("Reset1"));
-    connect(resetAction_, &QAction::triggered, this, &MainWindow::resetSelectionCriteria);
-    showLogSwitches();
-}
-
-void MainWindow::showLogSwitches() {
-    logStopwatchAction_->setChecked(log_.logStopwatch());
-    logAllAction_->setChecked(log_.logAll());
+    options->addAction(configCommands_->resetAction());
 }
 
 void MainWindow::connectKeys() {
@@ -244,10 +218,17 @@ void MainWindow::browseDirectories() {
     const QString start = state_.selectedDir == ThisPC
                               ? QDir::homePath()
                               : QFile::decodeName(QByteArray::fromStdString(state_.selectedDir));
-    const QString dir =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Browse directories"), start);
-    if (!dir.isEmpty())
-        setSelectedDir(withTrailingSeparator(toPathBytes(dir)));
+    QFileDialog dialog(this, QStringLiteral("Browse directories"), start);
+    dialog.setObjectName(QStringLiteral("BrowseDirectoriesDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialogs_.exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        setSelectedDir(withTrailingSeparator(toPathBytes(dialog.selectedFiles().constFirst())));
+}
+
+void MainWindow::enterScanToFileMode() {
+    itemsMenu_->menuAction()->setEnabled(false);
+    criteriaPanel_->setAppendEnabled(false);
 }
 
 // ListBox1Click: the clicked entry's full name with its attributes read live, or the number of

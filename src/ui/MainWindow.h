@@ -5,53 +5,52 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/base/DateTime.h"
 #include "core/base/FileSystem.h"
 #include "core/base/UserInterface.h"
-#include "core/config/ConfigTargets.h"
-#include "core/config/ConfirmOptions.h"
-#include "core/config/SavedHistories.h"
 #include "core/config/SessionState.h"
 #include "core/config/Startup.h"
-#include "core/config/WindowSettings.h"
 #include "core/log/ActivityLog.h"
-#include "core/log/LogFile.h"
 #include "core/scan/ItemList.h"
-#include "core/scan/OutputFile.h"
 #include "core/scan/ScanCriteria.h"
 #include "core/scan/ScanDriver.h"
+#include "ui/DialogRunner.h"
+#include "ui/WindowContext.h"
 
 class QAction;
 class QLabel;
-class QListView;
 class QMenu;
 class QProgressBar;
 class QSplitter;
-class QTabWidget;
 
 namespace kestrix::ui {
 
-class ActivityLogModel;
+class ConfigCommands;
 class CriteriaPanel;
-class ItemListModel;
-class ItemListView;
-class SaveAsDialog;
+class ListPages;
+class LogCommands;
+class OutputCommands;
 class ScanButtons;
 class TopPanel;
 class TrayIcon;
 
 // The main window (TForm1): address bar, criteria tabs, scan commands, item list and log. It is
 // the user interface the core talks through: message boxes, the status bar, the busy cursor and
-// the event processing that lets Stop and Esc reach a running scan.
-class MainWindow : public QMainWindow, public UserInterface {
+// the event processing that lets Stop and Esc reach a running scan. The commands of each
+// subsystem live in a command class of their own (ui/<subsystem>/), which the window composes
+// and whose actions it places in its menus.
+class MainWindow : public QMainWindow, public UserInterface, private CommandHost {
     Q_OBJECT
 
 public:
-    MainWindow(FileSystem& fs, const Clock& clock, QWidget* parent = nullptr);
+    // Every modal dialog of the window and its commands is shown through `dialogs`; without one
+    // (the program), each is shown to the user.
+    MainWindow(FileSystem& fs, const Clock& clock, DialogRunner* dialogs = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start-up (FormCreate): reads the command line `args` (the program path
@@ -70,27 +69,15 @@ public:
     ActivityLog& activityLog() { return log_; }
     ScanDriver& scanDriver() { return driver_; }
 
-    // The scan's start directory (a path or "This PC"), also shown in the address bar.
-    void setSelectedDir(const std::string& dir);
-    bool scanRunning() const;
+    // CommandHost
+    void setSelectedDir(const std::string& dir) override;
+    bool scanRunning() const override;
 
     // For headless runs: message boxes take these answers in turn instead of being shown, and
     // once the queue is empty every box gets its safest answer (No, Cancel or OK).
     void setNextAnswers(std::deque<Answer> answers);
     // The texts of the boxes answered that way, in order.
     const QStringList& answeredMessages() const { return answeredMessages_; }
-
-    // For headless runs: the window's own dialogs give these results instead of being shown.
-    // A function left empty shows its dialog.
-    struct DialogScript {
-        // "Save as...": sets the output options in the state; false is Cancel.
-        std::function<bool(SessionState&)> saveAs;
-        // The save-file dialog of "Save log": the chosen file, or nothing for Cancel.
-        ChooseLogFile saveLog;
-        // The input box of "Find" (caption, prompt): the text entered, or nothing for Cancel.
-        std::function<std::optional<QString>(const QString&, const QString&)> inputText;
-    };
-    void setDialogScript(DialogScript script) { dialogScript_ = std::move(script); }
     // For headless runs: whether the desktop has a notification area to minimize into. Empty
     // asks the platform.
     void setSystemTrayCheck(std::function<bool()> check) { systemTrayCheck_ = std::move(check); }
@@ -113,10 +100,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildMenus();
-    void showLogSwitches();
+    void buildStatusBar();
     QWidget* buildRightPanel();
-    QTabWidget* buildListPages();
+    void composeCommands();
+    void buildMenus();
     void connectKeys();
 
     // Controls to state
@@ -132,42 +119,17 @@ private:
     void dirAllClick();
     void stopClick();
     void startScanKey();
-    void runScan(bool replacesList, const std::function<void()>& command);
+    void runScan(bool replacesList, const std::function<void()>& command) override;
     void setScanRunning(bool running);
     void afterScan();
     void applyListWidth();
     void focusAfterScan();
-    void focusScanComboOnScanTab();
+    void focusScanComboOnScanTab() override;
 
-    // File commands (ScantoFile1Click, SpeedButton3Click) and the "Save as..." dialog they ask
-    void giveFileNamesStartValues();
-    void scanToFileClick();
-    void saveItemListClick();
-    bool chooseOutputFile();
-
-    // Log tab commands (Find1Click, Deleteselected1Click, Clearlog1Click, Savelog1Click)
-    void buildLogMenu();
-    void findClick();
-    void deleteSelectedClick();
-    void clearLogClick();
-    void saveLogClick();
-    std::optional<std::string> chooseLogFile(const std::string& current);
-    std::optional<QString> inputText(const QString& caption, const QString& prompt);
-    std::vector<std::size_t> logSelection() const;
-    void showLogSelection(const std::vector<std::size_t>& rows);
-
-    // Start-up, "Reset selection criteria" (Reset1Click) and shut-down (FormCloseQuery)
-    ConfigTargets configTargets();
-    ConfigContext configContext();
-    void centreOnScreen();
-    void noteWindowSettings();
-    void applyWindowSettings();
-    void showSettings();
-    void applyUserFont();
+    // "-sf": the Items menu and the check box "Append " shut.
     void enterScanToFileMode();
-    void applyStyle();
-    void resetSelectionCriteria();
-    void shutDown();
+    // Asked to close while a scan runs or by a signal: the scan stops and nothing more is asked.
+    void requestClose();
 
     // The notification area
     bool systemTrayAvailable() const;
@@ -180,43 +142,32 @@ private:
 
     FileSystem& fs_;
     const Clock& clock_;
+    ModalDialogRunner modalDialogs_;
+    DialogRunner& dialogs_;
     SessionState state_;
     ScanCriteria criteria_;
     ItemList items_;
     ActivityLog log_;
-    OutputFile output_;
     ScanDriver driver_;
+    // What every command class is handed.
+    WindowContext context_;
 
     TopPanel* topPanel_ = nullptr;
     QSplitter* splitter_ = nullptr;
     CriteriaPanel* criteriaPanel_ = nullptr;
     ScanButtons* scanButtons_ = nullptr;
-    QTabWidget* listPages_ = nullptr;
-    ItemListModel* itemModel_ = nullptr;
-    ItemListView* listBox1_ = nullptr;
-    ActivityLogModel* logModel_ = nullptr;
-    QListView* listBox2_ = nullptr;
+    ListPages* listPages_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QAction* scanAction_ = nullptr;
-    QAction* scanToFileAction_ = nullptr;
-    QAction* findAction_ = nullptr;
-    QMenu* logMenu_ = nullptr;
-    SaveAsDialog* saveAsDialog_ = nullptr;
-    QAction* logStopwatchAction_ = nullptr;
-    QAction* logAllAction_ = nullptr;
     QMenu* itemsMenu_ = nullptr;
-    QAction* resetAction_ = nullptr;
     TrayIcon* trayIcon_ = nullptr;
 
-    // The settings read into and written from the window alone.
-    ConfirmOptions confirm_;
-    WindowSettings windowSettings_;
-    SavedHistories histories_;
-    // The left pane and the preview pane are not built yet: their sizes pass from the settings
-    // file through to the next shut-down unchanged.
-    int leftPaneWidth_ = 241;
-    int previewHeight_ = 181;
+    // The command classes, children of the window (so that its menus and findChild reach their
+    // actions) but owned here, so that they go before the core objects they work on.
+    std::unique_ptr<LogCommands> logCommands_;
+    std::unique_ptr<OutputCommands> outputCommands_;
+    std::unique_ptr<ConfigCommands> configCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;
@@ -226,7 +177,6 @@ private:
     bool scripted_ = false;
     std::deque<Answer> nextAnswers_;
     QStringList answeredMessages_;
-    DialogScript dialogScript_;
     std::function<bool()> systemTrayCheck_;
 };
 

@@ -5,13 +5,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "core/config/Shutdown.h"
-#include "core/log/LogFile.h"
 #include "platform/TerminationSignals.h"
+#include "ui/DialogRunner.h"
 #include "ui/MainWindow.h"
-#include "ui/QtText.h"
-#include "ui/Themes.h"
-#include "ui/TopPanel.h"
+#include "ui/config/ConfigCommands.h"
 #include "ui/widgets/TrayIcon.h"
 
 namespace kestrix::ui {
@@ -19,17 +16,22 @@ namespace kestrix::ui {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (scanRunning()) {
         // The scan ends at its next look at the stop request; the window closes after it.
-        state_.cancelStopEsc = true;
-        closeRequested_ = true;
+        requestClose();
         event->ignore();
         return;
     }
     // Closing is always allowed, and the shut-down runs once however often close is asked.
     if (!state_.closeDown)
-        shutDown();
+        configCommands_->shutDown();
     trayIcon_->hide();
     QMainWindow::closeEvent(event);
     emit closed();
+}
+
+void MainWindow::requestClose() {
+    closeRequested_ = true;
+    state_.cancelStopEsc = true;
+    dialogs_.refuseFromNowOn();
 }
 
 void MainWindow::closeOnTerminationSignals() {
@@ -42,8 +44,7 @@ void MainWindow::closeOnTerminationSignals() {
         if (signal == 0 || closeRequested_)
             return;
         log_.addLog("Signal_received=" + terminationSignalName(signal));
-        closeRequested_ = true;
-        state_.cancelStopEsc = true;
+        requestClose();
         // A question or dialog open at the time is answered as Esc answers it; the window closes
         // once their loops have ended (or after the scan, when one runs).
         for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr;
@@ -53,22 +54,6 @@ void MainWindow::closeOnTerminationSignals() {
         }
         QTimer::singleShot(0, this, &QWidget::close);
     });
-}
-
-void MainWindow::shutDown() {
-    noteWindowSettings();
-    windowSettings_.themeName = toUtf8String(activeTheme());
-    histories_.addressText = toPathBytes(topPanel_->address());
-    histories_.addresses.clear();
-    for (const QString& address : topPanel_->addresses())
-        histories_.addresses.push_back(toPathBytes(address));
-
-    ShutdownActions actions;
-    // The include, skip and file lists and the preview join here when they exist.
-    actions.saveLog = [this] { saveLogFile(false, {}, state_, log_, fs_, *this, clock_); };
-    ConfigTargets targets = configTargets();
-    ConfigContext context = configContext();
-    closeDown(targets, context, actions);
 }
 
 }  // namespace kestrix::ui

@@ -1,15 +1,18 @@
 // The scan commands of the main window: the Scan, Dir *.* and Stop buttons, Enter in the scan
 // combo, the custom scan strings, the keys F3, F4 and Esc, and what the window does after a scan.
+#include <QAction>
 #include <QComboBox>
 #include <QListView>
-#include <QTabWidget>
 #include <exception>
 
 #include "ui/CriteriaPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/ScanButtons.h"
+#include "ui/config/ConfigCommands.h"
 #include "ui/models/ItemListModel.h"
+#include "ui/output/OutputCommands.h"
 #include "ui/widgets/ItemListView.h"
+#include "ui/widgets/ListPages.h"
 
 namespace kestrix::ui {
 
@@ -55,10 +58,13 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
     if (scanRunning() || !useAddress())
         return;
     // In scan-to-file mode the hits go to the output file and the log tells how it went.
-    listPages_->setCurrentWidget(state_.scanToFile ? listBox2_ : listBox1_);
+    if (state_.scanToFile)
+        listPages_->showLog();
+    else
+        listPages_->showItems();
     if (replacesList) {
-        state_.maxListWidth = listBox1_->width();
-        listBox1_->setHorizontalExtent(0);
+        state_.maxListWidth = listPages_->itemView()->width();
+        listPages_->itemView()->setHorizontalExtent(0);
     }
     setScanRunning(true);
     try {
@@ -67,8 +73,8 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
         showMessage(MessageKind::Error, e.what());
     }
     setScanRunning(false);
-    if (listPages_->currentWidget() == listBox2_)
-        listBox2_->scrollToBottom();
+    if (listPages_->logShowing())
+        listPages_->logView()->scrollToBottom();
     afterScan();
     if (closeRequested_)
         close();
@@ -78,8 +84,8 @@ void MainWindow::setScanRunning(bool running) {
     scanning_ = running;
     scanButtons_->setScanRunning(running);
     scanAction_->setEnabled(!running);
-    scanToFileAction_->setEnabled(!running);
-    resetAction_->setEnabled(!running);
+    outputCommands_->setRunActive(running);
+    configCommands_->setRunActive(running);
 }
 
 void MainWindow::afterScan() {
@@ -90,11 +96,12 @@ void MainWindow::afterScan() {
 
 // The widest line sets the horizontal scroll extent when the list is narrower than it.
 void MainWindow::applyListWidth() {
-    state_.maxListWidth = std::max(state_.maxListWidth, itemModel_->widestLineWidth());
-    if (listBox1_->width() >= state_.maxListWidth)
+    ItemListView* list = listPages_->itemView();
+    state_.maxListWidth = std::max(state_.maxListWidth, listPages_->itemModel()->widestLineWidth());
+    if (list->width() >= state_.maxListWidth)
         return;
     const int extent = state_.maxListWidth + 8;
-    listBox1_->setHorizontalExtent(extent);
+    list->setHorizontalExtent(extent);
     if (log_.logAll()) {
         log_.addLog("DisplaySelectedItems max.width set to: " + std::to_string(extent));
     }
@@ -102,8 +109,8 @@ void MainWindow::applyListWidth() {
 
 void MainWindow::focusAfterScan() {
     focusScanComboOnScanTab();
-    if (listPages_->currentWidget() == listBox1_)
-        listBox1_->setFocus();
+    if (listPages_->itemsShowing())
+        listPages_->itemView()->setFocus();
 }
 
 // With the "Tree" tab and the criteria tab "Scan" showing, the scan combo takes the focus.

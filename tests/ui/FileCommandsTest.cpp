@@ -27,18 +27,21 @@ QString fromBytes(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// The "Save as..." dialog answered with Save: the file, the options changed by `options`, and
-// neither volume nor date, whose texts depend on the machine and the clock.
-std::function<bool(SessionState&)> saveAs(const QString& file,
-                                          std::function<void(SessionState&)> options = {}) {
-    return [=](SessionState& s) {
-        s.saveName = QFile::encodeName(file).toStdString();
-        s.listVolume = false;
-        s.listDate = false;
+// The "Save as..." dialog (TForm2) answered with Save: the file, the controls changed by
+// `options`, and neither volume nor date, whose texts depend on the machine and the clock.
+ScriptedDialogs::Act saveAs(const QString& file, std::function<void(QDialog&)> options = {}) {
+    return [=](QDialog& form) {
+        form.findChild<QLineEdit*>("FileNameEdit")->setText(file);
+        setChecked(form, "ListVolumeCheck", false);
+        setChecked(form, "ListDateCheck", false);
         if (options)
-            options(s);
-        return true;
+            options(form);
+        clickButton(form, "BitBtn1");
     };
+}
+
+void cancel(QDialog& form) {
+    clickButton(form, "CancelButton");
 }
 
 void scanFor(WindowHarness& harness, const QString& argument) {
@@ -97,7 +100,7 @@ void FileCommandsTest::altSSavesEveryLineWithHeaderAndStatistics() {
     FixtureTree out;
     WindowHarness harness(tree.root());
     const QString file = out.path("list.txt");
-    harness.window().setDialogScript({saveAs(file), {}, {}});
+    harness.dialogs().answer("TForm2", saveAs(file));
     scanFor(harness, "*.txt");
     QVERIFY(harness.find<QWidget>("ListBox1")->hasFocus());
 
@@ -128,17 +131,9 @@ void FileCommandsTest::toolbarButtonSavesTheCsvPreset() {
     FixtureTree out;
     WindowHarness harness(tree.root());
     const QString file = out.path("list.csv");
-    harness.window().setDialogScript({saveAs(file,
-                                             [](SessionState& s) {
-                                                 s.saveCSV = true;
-                                                 s.outputSep = std::string(1, ',');
-                                                 s.quotes = true;
-                                                 s.titles = true;
-                                                 s.headers = false;
-                                                 s.statistics = false;
-                                             }),
-                                      {},
-                                      {}});
+    // ".CSV settings": comma, quotes, titles, and neither header nor statistics.
+    harness.dialogs().answer("TForm2",
+                             saveAs(file, [](QDialog& form) { clickButton(form, "CheckBox10"); }));
     scanFor(harness, "a.txt");
 
     harness.click("SpeedButton3");
@@ -153,8 +148,8 @@ void FileCommandsTest::emptyListWritesHeaderAndStatisticsOnly() {
     FixtureTree out;
     WindowHarness harness(out.root());
     const QString file = out.path("empty.txt");
-    harness.window().setDialogScript(
-        {saveAs(file, [](SessionState& s) { s.titles = true; }), {}, {}});
+    harness.dialogs().answer(
+        "TForm2", saveAs(file, [](QDialog& form) { setChecked(form, "TitlesCheck", true); }));
 
     harness.click("SpeedButton3");
 
@@ -182,9 +177,7 @@ void FileCommandsTest::nothingIsWrittenWhenNotSaved() {
     addSmallTree(tree);
     WindowHarness harness(tree.root());
     const QString path = tree.path(file);
-    auto save = saveAs(path);
-    harness.window().setDialogScript(
-        {[&](SessionState& s) { return dialogSaves && save(s); }, {}, {}});
+    harness.dialogs().answer("TForm2", dialogSaves ? saveAs(path) : cancel);
     scanFor(harness, "*.txt");
 
     harness.click("SpeedButton3");
@@ -226,14 +219,10 @@ void FileCommandsTest::existingFileIsReplacedAppendedOrKept() {
         old.write("old line\r\n");
     }
     WindowHarness harness(tree.root());
-    harness.window().setDialogScript({saveAs(file,
-                                             [mode](SessionState& s) {
-                                                 s.outFilePrompt = mode == "Prompt";
-                                                 s.outFileReplace = mode == "Replace";
-                                                 s.outFileAppend = mode == "Append";
-                                             }),
-                                      {},
-                                      {}});
+    const QByteArray radio = (mode + "Radio").toLatin1();
+    harness.dialogs().answer("TForm2", saveAs(file, [radio](QDialog& form) {
+                                 setChecked(form, radio.constData(), true);
+                             }));
     scanFor(harness, "a.txt");
     harness.window().setNextAnswers({answers.begin(), answers.end()});
 
@@ -246,7 +235,7 @@ void FileCommandsTest::existingFileIsReplacedAppendedOrKept() {
     QCOMPARE(dataLines(lines).size(), headers);
 }
 
-// Without a script the window asks the real TForm2, which starts at the documents folder.
+// TForm2 starts at the documents folder; its "..." picks the file in a file dialog of its own.
 void FileCommandsTest::theSaveAsDialogItselfIsAsked() {
     FixtureTree tree;
     addSmallTree(tree);
@@ -255,16 +244,17 @@ void FileCommandsTest::theSaveAsDialogItselfIsAsked() {
     scanFor(harness, "*.txt");
     const QString file = out.path("chosen.txt");
     QString offered;
-    whenModalShows("TForm2", [&](QWidget* form) {
-        auto* name = form->findChild<QLineEdit*>("FileNameEdit");
-        offered = name->text();
-        name->setText(file);
-        form->findChild<QAbstractButton*>("BitBtn1")->click();
+    harness.dialogs().answer("TForm2", [&](QDialog& form) {
+        offered = form.findChild<QLineEdit*>("FileNameEdit")->text();
+        clickButton(form, "Button1");
+        clickButton(form, "BitBtn1");
     });
+    harness.dialogs().answer("OutputFileDialog", [&](QDialog& files) { chooseFile(files, file); });
 
     harness.click("SpeedButton3");
 
     QVERIFY2(offered.endsWith("/kestrix.scanlist.txt"), qPrintable(offered));
+    QCOMPARE(harness.dialogs().shown(), QStringList({"TForm2", "OutputFileDialog"}));
     QCOMPARE(fromBytes(harness.window().state().saveName), file);
     QCOMPARE(dataLines(fileLines(file)).filter(tree.path("sub/c.txt")).size(), 1);
     QCOMPARE(harness.statusText(), QStringLiteral("Saved=3"));
@@ -276,7 +266,7 @@ void FileCommandsTest::scanToFileWritesEveryHitAndNoStatistics() {
     FixtureTree out;
     WindowHarness harness(tree.root());
     const QString file = out.path("scan.txt");
-    harness.window().setDialogScript({saveAs(file), {}, {}});
+    harness.dialogs().answer("TForm2", saveAs(file));
     QVERIFY(harness.window().state().statistics);
     harness.typeArgument("*.txt");
 
@@ -304,7 +294,7 @@ void FileCommandsTest::cancelledScanToFileLeavesTheNotice() {
     FixtureTree tree;
     addSmallTree(tree);
     WindowHarness harness(tree.root());
-    harness.window().setDialogScript({[](SessionState&) { return false; }, {}, {}});
+    harness.dialogs().answer("TForm2", cancel);
     scanFor(harness, "*.txt");
 
     harness.find<QAction>("ScantoFile1")->trigger();

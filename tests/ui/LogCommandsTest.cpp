@@ -2,6 +2,8 @@
 // log's commands "Delete selected", "Clear log" and "Save log".
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTabWidget>
@@ -26,13 +28,25 @@ struct FindBox {
     std::optional<QString> text;
     QStringList shown;
 
-    MainWindow::DialogScript script() {
-        return {{}, {}, [this](const QString& caption, const QString& prompt) {
-                    shown << caption << prompt;
-                    return text;
-                }};
+    void answerIn(WindowHarness& harness) {
+        harness.dialogs().answer("FindInputBox", [this](QDialog& dialog) {
+            auto& box = static_cast<QInputDialog&>(dialog);
+            shown << box.windowTitle() << box.labelText();
+            if (!text)
+                return box.reject();
+            box.setTextValue(*text);
+            box.accept();
+        });
     }
 };
+
+// The save-file dialog of "Save log" answered with `file` (nothing: cancelled).
+ScriptedDialogs::Act saveLogTo(std::optional<QString> file) {
+    return [file](QDialog& files) {
+        if (file)
+            chooseFile(files, *file);
+    };
+}
 
 QList<int> selectedRows(QListView* view) {
     QList<int> rows;
@@ -91,7 +105,7 @@ void LogCommandsTest::findInItemsSelectsTheMatchingLines() {
     addSmallTree(tree);
     WindowHarness harness(tree.root());
     FindBox box;
-    harness.window().setDialogScript(box.script());
+    box.answerIn(harness);
     harness.click("SpeedButton21");
     auto* list = harness.find<QListView>("ListBox1");
     QCOMPARE(harness.itemLines().size(), 4);
@@ -128,7 +142,7 @@ void LogCommandsTest::findInLogSelectsTheMatchingLines() {
     addSmallTree(tree);
     WindowHarness harness(tree.root());
     FindBox box;
-    harness.window().setDialogScript(box.script());
+    box.answerIn(harness);
     for (const char* argument : {"*.txt", "*.doc", "a*"}) {
         harness.typeArgument(argument);
         harness.click("SpeedButton21");
@@ -209,20 +223,22 @@ void LogCommandsTest::saveLogWritesHeaderAndEndsWithItsOwnLine() {
     WindowHarness harness(out.root());
     const QString file = out.path("session.log");
     QStringList offered;
-    harness.window().setDialogScript({{},
-                                      [&](const std::string& current) {
-                                          offered << QString::fromStdString(current);
-                                          return QFile::encodeName(file).toStdString();
-                                      },
-                                      {}});
+    harness.dialogs().answer("SaveLogDialog", [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        offered << files.windowTitle() << files.selectedFiles().value(0)
+                << files.nameFilters().join(";;");
+        chooseFile(files, file);
+    });
     harness.find<QAction>("Clearlog1")->trigger();
     const QString cleared =
         harness.find<QListView>("ListBox2")->model()->index(0, 0).data().toString();
 
     harness.find<QAction>("Savelog1")->trigger();
 
-    QCOMPARE(offered.size(), 1);
-    QVERIFY2(offered.first().endsWith("/kestrix.log"), qPrintable(offered.first()));
+    QCOMPARE(offered.size(), 3);
+    QCOMPARE(offered.at(0), QStringLiteral("Write to filename"));
+    QVERIFY2(offered.at(1).endsWith("/kestrix.log"), qPrintable(offered.at(1)));
+    QCOMPARE(offered.at(2), QStringLiteral("Log files (*.log);;All files (*.*)"));
     const QByteArray bytes = fileBytes(file);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = fileLines(file);  // read without the byte-order mark
@@ -265,8 +281,7 @@ void LogCommandsTest::saveLogOverAnExistingFile() {
     WindowHarness harness(out.root());
     harness.window().state().outFilePrompt = !appendMode;
     harness.window().state().outFileAppend = appendMode;
-    harness.window().setDialogScript(
-        {{}, [&](const std::string&) { return QFile::encodeName(file).toStdString(); }, {}});
+    harness.dialogs().answer("SaveLogDialog", saveLogTo(file));
     harness.window().setNextAnswers({answers.begin(), answers.end()});
 
     harness.find<QAction>("Savelog1")->trigger();
@@ -290,13 +305,12 @@ void LogCommandsTest::cancelledSaveLogWritesNothing() {
     int lines = int(harness.logMessages().size());
 
     // The file dialog cancelled.
-    harness.window().setDialogScript({{}, [](const std::string&) { return std::nullopt; }, {}});
+    harness.dialogs().answer("SaveLogDialog", saveLogTo(std::nullopt));
     harness.find<QAction>("Savelog1")->trigger();
     QCOMPARE(harness.statusText(), QStringLiteral("Save log cancelled"));
 
     // Cancel in "Saving file".
-    harness.window().setDialogScript(
-        {{}, [&](const std::string&) { return QFile::encodeName(file).toStdString(); }, {}});
+    harness.dialogs().answer("SaveLogDialog", saveLogTo(file));
     harness.window().setNextAnswers({Answer::Cancel});
     harness.find<QAction>("Savelog1")->trigger();
 

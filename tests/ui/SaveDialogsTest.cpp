@@ -1,5 +1,6 @@
 // The "Save as..." dialog (TForm2) and the "Saving file" question (TForm5), driven on their own.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,8 +8,8 @@
 
 #include "UiTestSupport.h"
 #include "ui/MessageBoxes.h"
-#include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SavingFileDialog.h"
+#include "ui/output/SaveAsDialog.h"
 
 namespace kestrix::ui::test {
 
@@ -25,12 +26,14 @@ SessionState withOutputFile() {
 class SaveAsFixture {
 public:
     explicit SaveAsFixture(const SessionState& state = withOutputFile())
-        : state_(state), dialog_(state_) {
+        : state_(state), dialog_(state_, dialogs_) {
         dialog_.show();
     }
 
     SessionState& state() { return state_; }
     SaveAsDialog& dialog() { return dialog_; }
+    // The runner of the file dialog behind "...".
+    ScriptedDialogs& dialogs() { return dialogs_; }
 
     template <typename T>
     T* find(const char* objectName) {
@@ -48,6 +51,7 @@ public:
 
 private:
     SessionState state_;
+    ScriptedDialogs dialogs_;
     SaveAsDialog dialog_;
 };
 
@@ -308,28 +312,32 @@ void SaveDialogsTest::csvSettingsPresetAndBack() {
 }
 
 void SaveDialogsTest::browsePicksTheFileWithTheTypesOfThePreset() {
+    FixtureTree out;
     SessionState state;
-    state.saveName = "/tmp/out/list.txt";
+    state.saveName = QFile::encodeName(out.path("list.txt")).toStdString();
     SaveAsFixture form(state);
     QStringList asked;
-    QString answer = "/tmp/picked/chosen.csv";
-    form.dialog().setFileChooser(
-        [&](const QString& title, const QString& start, const QString& filter) {
-            asked << title << start << filter;
-            return answer;
-        });
+    QString answer = out.path("chosen.csv");
+    form.dialogs().answer("OutputFileDialog", [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        asked << files.windowTitle() << files.selectedFiles().value(0)
+              << files.nameFilters().join(";;");
+        QVERIFY(files.testOption(QFileDialog::DontConfirmOverwrite));
+        if (!answer.isEmpty())
+            chooseFile(files, answer);
+    });
 
     form.click("Button1");
-    QCOMPARE(asked, QStringList({"Write to filename", "/tmp/out/list.txt",
+    QCOMPARE(asked, QStringList({"Write to filename", out.path("list.txt"),
                                  "Text files (*.txt);;All files (*.*)"}));
-    QCOMPARE(form.fileName()->text(), QStringLiteral("/tmp/picked/chosen.csv"));
+    QCOMPARE(form.fileName()->text(), out.path("chosen.csv"));
 
     asked.clear();
     answer.clear();  // cancelled: the name stays
     form.click("CheckBox10");
     form.click("Button1");
     QCOMPARE(asked.value(2), QStringLiteral("Text files (*.csv);;All files (*.*)"));
-    QCOMPARE(form.fileName()->text(), QStringLiteral("/tmp/picked/chosen.csv"));
+    QCOMPARE(form.fileName()->text(), out.path("chosen.csv"));
 }
 
 void SaveDialogsTest::savingFileAnswersByButton_data() {

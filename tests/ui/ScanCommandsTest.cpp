@@ -1,6 +1,7 @@
 // Scanning from the main window: the Scan and Dir *.* buttons, Enter in the scan combo, F3 and
 // F4, Stop and Esc during a scan, and what the window shows afterwards.
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -52,8 +53,10 @@ private slots:
     void stopDuringAScanEndsIt_data();
     void stopDuringAScanEndsIt();
     void closingTheWindowDuringAScanStopsItFirst();
+    void aClosingWindowOpensNoMoreDialogs();
     void customScanStringRunsThenTheArgumentComesBack();
     void theAddressBarHoldsTheStartDirectory();
+    void browseDirectoriesPicksTheStartDirectory();
     void clickingLinesShowsNameAndAttributesOrCount();
     void controlCharactersInNamesShowAsPictures();
     void longLinesGetAHorizontalScrollExtent();
@@ -227,6 +230,22 @@ void ScanCommandsTest::closingTheWindowDuringAScanStopsItFirst() {
     QCOMPARE(harness.window().answeredMessages(), QStringList({"Scan stopped at user request"}));
 }
 
+// Asked to close during a scan, the window shows no dialog any more: nothing holds the close up.
+void ScanCommandsTest::aClosingWindowOpensNoMoreDialogs() {
+    FixtureTree tree;
+    addSmallTree(tree);
+    WindowHarness harness(tree.root());
+    harness.dialogs().answer("TForm2", [](QDialog& form) { clickButton(form, "BitBtn1"); });
+    QTimer::singleShot(0, [&] { harness.window().close(); });
+    harness.click("SpeedButton21");
+    QVERIFY(harness.window().isHidden());
+
+    harness.find<QAction>("Savescanresults1")->trigger();
+
+    QVERIFY(harness.dialogs().shown().isEmpty());
+    QCOMPARE(harness.logCount("Save_file=cancelled"), 1);
+}
+
 void ScanCommandsTest::customScanStringRunsThenTheArgumentComesBack() {
     FixtureTree tree;
     addSmallTree(tree);
@@ -283,6 +302,32 @@ void ScanCommandsTest::theAddressBarHoldsTheStartDirectory() {
     QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/deep/");
     QCOMPARE(address->currentText().toStdString(), tree.root() + "sub/deep/");
     QCOMPARE(listedNames(harness, tree), QStringList({"sub/deep/d.txt"}));
+}
+
+void ScanCommandsTest::browseDirectoriesPicksTheStartDirectory() {
+    FixtureTree tree;
+    addSmallTree(tree);
+    WindowHarness harness(tree.root());
+    QStringList offered;
+    std::optional<QString> pick = tree.path("sub");
+    harness.dialogs().answer("BrowseDirectoriesDialog", [&](QDialog& dialog) {
+        auto& folders = static_cast<QFileDialog&>(dialog);
+        offered << folders.windowTitle() << folders.directory().path();
+        QCOMPARE(folders.fileMode(), QFileDialog::Directory);
+        if (pick)
+            chooseFile(folders, *pick);
+    });
+
+    harness.click("BrowseDirectoriesButton");
+    QCOMPARE(offered, QStringList({"Browse directories", tree.path("")}));
+    QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/");
+    QCOMPARE(harness.find<QComboBox>("ComboBox3")->currentText().toStdString(),
+             tree.root() + "sub/");
+
+    // Cancelled, the start directory stays.
+    pick.reset();
+    harness.click("BrowseDirectoriesButton");
+    QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/");
 }
 
 void ScanCommandsTest::clickingLinesShowsNameAndAttributesOrCount() {

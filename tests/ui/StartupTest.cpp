@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCompleter>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
@@ -278,12 +279,10 @@ void StartupTest::scanToFileModeForcesItsSettingsAndScansToTheFile() {
 
     // The Scan button writes the hits to the output file and shows the log.
     const QString output = elsewhere.path("hits.txt");
-    window.setDialogScript({[&](SessionState& s) {
-                                s.saveName = QFile::encodeName(output).toStdString();
-                                return true;
-                            },
-                            {},
-                            {}});
+    harness.dialogs().answer("TForm2", [&](QDialog& form) {
+        form.findChild<QLineEdit*>("FileNameEdit")->setText(output);
+        clickButton(form, "BitBtn1");
+    });
     harness.click("SpeedButton21");
     QCOMPARE(harness.find<QTabWidget>("ListPages")->currentWidget()->objectName(),
              QStringLiteral("ListBox2"));

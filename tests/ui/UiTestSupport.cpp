@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -59,6 +60,50 @@ QStringList fileLines(const QString& path) {
     if (lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+void ScriptedDialogs::answer(const QString& objectName, Act act) {
+    acts_[objectName] = std::move(act);
+}
+
+int ScriptedDialogs::run(QDialog& dialog) {
+    const QString name = dialog.objectName();
+    shown_ << name;
+    // As exec() does: no result yet, and shown.
+    dialog.setResult(0);
+    dialog.show();
+    const auto act = acts_.find(name);
+    if (act != acts_.end())
+        act->second(dialog);
+    else
+        qWarning("no act for the dialog %s: rejected", qPrintable(name));
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
+}
+
+void chooseFile(QDialog& fileDialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(&fileDialog);
+    if (files == nullptr)
+        qFatal("%s is no file dialog", qPrintable(fileDialog.objectName()));
+    files->selectFile(path);
+    // QFileDialog's own accept() (protected there) checks the name as the dialog's Save does.
+    fileDialog.accept();
+}
+
+void setChecked(QDialog& dialog, const char* objectName, bool checked) {
+    auto* box = dialog.findChild<QAbstractButton*>(QString::fromLatin1(objectName));
+    if (box == nullptr)
+        qFatal("no control named %s", objectName);
+    if (box->isChecked() != checked)
+        box->click();
+}
+
+void clickButton(QDialog& dialog, const char* objectName) {
+    auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(objectName));
+    if (button == nullptr)
+        qFatal("no button named %s", objectName);
+    button->click();
 }
 
 void whenModalShows(const QString& objectName, std::function<void(QWidget*)> act) {
@@ -134,7 +179,7 @@ bool ProgramHome::hasSettings() const {
 }
 
 WindowHarness::WindowHarness(const std::string& startDir)
-    : window_(std::make_unique<MainWindow>(fs_, clock_)) {
+    : window_(std::make_unique<MainWindow>(fs_, clock_, &dialogs_)) {
     window_->setNextAnswers({});
     window_->createDialogs();
     window_->setSelectedDir(startDir);
@@ -142,7 +187,7 @@ WindowHarness::WindowHarness(const std::string& startDir)
 }
 
 WindowHarness::WindowHarness(const ProgramHome& home, const std::vector<std::string>& args)
-    : window_(std::make_unique<MainWindow>(fs_, clock_)) {
+    : window_(std::make_unique<MainWindow>(fs_, clock_, &dialogs_)) {
     window_->setNextAnswers({});
     std::vector<std::string> commandLine = {home.environment().programPath};
     commandLine.insert(commandLine.end(), args.begin(), args.end());

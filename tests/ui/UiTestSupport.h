@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QListView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "core/config/IniDocument.h"
 #include "core/config/Startup.h"
 #include "platform/PosixFileSystem.h"
+#include "ui/DialogRunner.h"
 #include "ui/MainWindow.h"
 
 namespace kestrix::ui::test {
@@ -47,6 +50,34 @@ private:
 // The lines of a text file, split at CR LF (another line end stays inside a line); nothing when
 // the file cannot be read.
 QStringList fileLines(const QString& path);
+
+// The dialog runner of headless tests. Each dialog is shown, so that it fills its controls as it
+// does for the user, and handed to the act scripted for its objectName, which answers it through
+// its controls (fills them, presses a button). A dialog the act leaves open is rejected, as Esc
+// rejects it; so is a dialog without an act, with a warning.
+class ScriptedDialogs : public DialogRunner {
+public:
+    using Act = std::function<void(QDialog&)>;
+
+    // How every following dialog named `objectName` is answered (replacing an earlier act).
+    void answer(const QString& objectName, Act act);
+    // The objectNames of the dialogs shown so far, in order.
+    const QStringList& shown() const { return shown_; }
+
+protected:
+    int run(QDialog& dialog) override;
+
+private:
+    std::map<QString, Act> acts_;
+    QStringList shown_;
+};
+
+// Answers a file dialog with `path`, as if typed and accepted.
+void chooseFile(QDialog& fileDialog, const QString& path);
+// Sets the check box or radio button `objectName` of `dialog`.
+void setChecked(QDialog& dialog, const char* objectName, bool checked);
+// Clicks the button `objectName` of `dialog`.
+void clickButton(QDialog& dialog, const char* objectName);
 
 // Acts on the modal dialog named `objectName` once it shows (a modal dialog blocks the test until
 // it is answered). A dialog of another name, or none within five seconds, is rejected instead,
@@ -83,6 +114,8 @@ public:
 
     MainWindow& window() { return *window_; }
     PosixFileSystem& fileSystem() { return fs_; }
+    // The runner the window shows its dialogs through.
+    ScriptedDialogs& dialogs() { return dialogs_; }
 
     template <typename T>
     T* find(const char* objectName) {
@@ -107,6 +140,7 @@ private:
 
     FixedClock clock_{fixedMoment()};
     PosixFileSystem fs_;
+    ScriptedDialogs dialogs_;
     std::unique_ptr<MainWindow> window_;
 };
 

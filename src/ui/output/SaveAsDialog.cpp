@@ -1,4 +1,4 @@
-#include "ui/dialogs/SaveAsDialog.h"
+#include "ui/output/SaveAsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include "core/base/AbsolutePath.h"
 #include "core/base/Text.h"
 #include "core/scan/OutputFile.h"
+#include "ui/DialogRunner.h"
 #include "ui/QtText.h"
 
 namespace kestrix::ui {
@@ -39,7 +40,8 @@ int delimiterIndex(const std::string& separator) {
 
 }  // namespace
 
-SaveAsDialog::SaveAsDialog(SessionState& state, QWidget* parent) : QDialog(parent), state_(state) {
+SaveAsDialog::SaveAsDialog(SessionState& state, DialogRunner& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Save as..."));
     setModal(true);
@@ -92,11 +94,6 @@ SaveAsDialog::SaveAsDialog(SessionState& state, QWidget* parent) : QDialog(paren
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, &SaveAsDialog::browseClick);
     connect(saveCSV_, &QCheckBox::clicked, this, &SaveAsDialog::csvSettingsClick);
-
-    chooseFile_ = [this](const QString& title, const QString& start, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, title, start, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    };
 }
 
 QCheckBox* SaveAsDialog::addCheckBox(const QString& caption, const QString& name) {
@@ -248,10 +245,13 @@ void SaveAsDialog::saveClick() {
 void SaveAsDialog::browseClick() {
     const QString types = saveCSV_->isChecked() ? QStringLiteral("Text files (*.csv)")
                                                 : QStringLiteral("Text files (*.txt)");
-    const QString chosen = chooseFile_(QStringLiteral("Write to filename"), fileName_->text(),
-                                       types + QStringLiteral(";;All files (*.*)"));
-    if (!chosen.isEmpty())
-        fileName_->setText(chosen);
+    QFileDialog dialog(this, QStringLiteral("Write to filename"), fileName_->text(),
+                       types + QStringLiteral(";;All files (*.*)"));
+    dialog.setObjectName(QStringLiteral("OutputFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialogs_.exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        fileName_->setText(dialog.selectedFiles().constFirst());
 }
 
 // CheckBox10Click: the preset for comma-separated files, and back.

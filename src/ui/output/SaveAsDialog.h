@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "core/config/SessionState.h"
 
@@ -13,21 +12,16 @@ class QRadioButton;
 
 namespace kestrix::ui {
 
+class DialogRunner;
+
 // "Save as..." (TForm2): the output file's name and options. Showing it fills the controls from
 // the session state; "Save" checks the name and stores everything back; "Cancel" stores nothing.
 class SaveAsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The save-file dialog behind "...": title, the file to start at, the file types; the chosen
-    // file, or an empty text when cancelled.
-    using FileChooser =
-        std::function<QString(const QString& title, const QString& start, const QString& filter)>;
-
-    explicit SaveAsDialog(SessionState& state, QWidget* parent = nullptr);
-
-    // Replaces the platform's save-file dialog (for headless runs).
-    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // `dialogs` shows the save-file dialog behind "...".
+    SaveAsDialog(SessionState& state, DialogRunner& dialogs, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,7 +39,7 @@ private:
     void changeExtension(const QString& extension);
 
     SessionState& state_;
-    FileChooser chooseFile_;
+    DialogRunner& dialogs_;
 
     QLineEdit* fileName_ = nullptr;
     QLabel* invalidName_ = nullptr;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "core/config/ConfigTargets.h"
+#include "core/config/ConfirmOptions.h"
+#include "core/config/SavedHistories.h"
+#include "core/config/Startup.h"
+#include "core/config/WindowSettings.h"
+#include "ui/WindowContext.h"
+
+class QAction;
+
+namespace kestrix::ui {
+
+class CriteriaPanel;
+class ListPages;
+class TopPanel;
+
+// The window's start-up (FormCreate), shut-down (FormCloseQuery) and "Reset selection criteria"
+// (Reset1Click, Options menu). The core reads the command line and the settings file into the
+// window's state and writes them back at the end; this class shows what the state holds in the
+// window's panels, and notes the window's place, panes and style for the settings file.
+class ConfigCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The parts of the window that show settings.
+    struct Panels {
+        TopPanel& top;
+        CriteriaPanel& criteria;
+        ListPages& lists;
+    };
+
+    ConfigCommands(const WindowContext& context, const Panels& panels);
+
+    QAction* resetAction() const { return reset_; }
+
+    // Reads the command line `args` (the program path first), settles where the program's files
+    // are (`env`), reads the settings file and shows what it holds, and sets the start folder.
+    void startUp(const std::vector<std::string>& args, const ProgramEnvironment& env);
+    // Saves what is kept between runs: settings, histories and, when so set, the log.
+    void shutDown();
+    // A scan runs: the settings stay as they are until it is over.
+    void setRunActive(bool active);
+
+signals:
+    // The settings have been shown anew (start-up, reset): parts of the window that other
+    // command classes own show theirs.
+    void settingsShown();
+    // "-sf": the core has made the list unsorted and cleared "Append "; the window shuts what
+    // does not apply in that mode.
+    void scanToFileModeEntered();
+
+private:
+    void giveFileNamesStartValues();
+    ConfigTargets configTargets();
+    ConfigContext configContext();
+    void centreOnScreen();
+    void noteWindowSettings();
+    void applyWindowSettings();
+    void showSettings();
+    void applyUserFont();
+    void applyStyle();
+    void resetSelectionCriteria();
+
+    WindowContext context_;
+    Panels panels_;
+    QAction* reset_ = nullptr;
+
+    // The settings read into and written from the window alone.
+    ConfirmOptions confirm_;
+    WindowSettings windowSettings_;
+    SavedHistories histories_;
+    // The left pane and the preview pane are not built yet: their sizes pass from the settings
+    // file through to the next shut-down unchanged.
+    int leftPaneWidth_ = 241;
+    int previewHeight_ = 181;
+};
+
+}  // namespace kestrix::ui

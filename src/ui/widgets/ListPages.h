@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTabWidget>
+
+#include "core/log/ActivityLog.h"
+#include "core/scan/ItemList.h"
+
+class QFont;
+class QListView;
+
+namespace kestrix::ui {
+
+class ActivityLogModel;
+class ItemListModel;
+class ItemListView;
+
+// The pages under the scan buttons (ListPages): "Items", the item list (ListBox1), and "Log", the
+// activity log (ListBox2), each a view over its core object.
+class ListPages : public QTabWidget {
+    Q_OBJECT
+
+public:
+    ListPages(ItemList& items, ActivityLog& log, QWidget* parent = nullptr);
+
+    ItemListView* itemView() const { return itemView_; }
+    ItemListModel* itemModel() const { return itemModel_; }
+    QListView* logView() const { return logView_; }
+
+    bool itemsShowing() const;
+    bool logShowing() const;
+    void showItems();
+    void showLog();
+    // The user font is that of both lists.
+    void setListFont(const QFont& font);
+
+private:
+    ItemListModel* itemModel_ = nullptr;
+    ItemListView* itemView_ = nullptr;
+    ActivityLogModel* logModel_ = nullptr;
+    QListView* logView_ = nullptr;
+};
+
+}  // namespace kestrix::ui

@@ -38,7 +38,7 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     int steps = 0;
     batched.endUpdate([&] { ++steps; });
     EXPECT_EQ(batched.lines(), oneByOne.lines());
-    EXPECT_GE(steps, 2);
+    EXPECT_GE(steps, 1);
     // The selection of a line already there moves with it.
     const auto at = std::find(batched.lines().begin(), batched.lines().end(), "already");
     EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));
@@ -52,7 +52,8 @@ TEST(ItemListTest, SortingGivesTheOrderOfTheLineComparison) {
     std::mt19937 random(11);
     std::vector<std::string> lines;
     for (int i = 0; i < 3000; ++i) {
-        std::string line;
+        // All of them share a prefix, which the sort passes over.
+        std::string line = ": | /shared/ | ";
         for (auto n = random() % 7; n > 0; --n)
             line += pieces[random() % std::size(pieces)];
         lines.push_back(line);

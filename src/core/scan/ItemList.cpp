@@ -1,6 +1,7 @@
 #include "core/scan/ItemList.h"
 
 #include <algorithm>
+#include <queue>
 
 #include "core/base/Text.h"
 #include "core/scan/LineOrder.h"
@@ -71,6 +72,9 @@ std::size_t ItemList::add(std::string line) {
             runBytes_ = 0;
         }
         runBytes_ += line.size();
+        pendingShared_ = lines_.size() == pendingFrom_
+                             ? line.size()
+                             : commonPrefixLength(lines_[pendingFrom_], line, pendingShared_);
         lines_.push_back(std::move(line));
         selected_.push_back(0);
         return lines_.size() - 1;
@@ -88,6 +92,7 @@ std::size_t ItemList::add(std::string line) {
 void ItemList::insert(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
+    pendingShared_ = 0;
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
@@ -102,6 +107,7 @@ void ItemList::insert(std::size_t index, std::string line) {
 void ItemList::replace(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
+    pendingShared_ = 0;
     longest_ = std::max(longest_, line.size());
     lines_[index] = std::move(line);
     changed();
@@ -110,6 +116,7 @@ void ItemList::replace(std::size_t index, std::string line) {
 void ItemList::remove(std::size_t index) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
+    pendingShared_ = 0;
     if (selected_[index])
         --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -129,6 +136,7 @@ void ItemList::removeSelected() {
         return;
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
+    pendingShared_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (selected_[i])
@@ -149,6 +157,7 @@ void ItemList::removeSelected() {
 void ItemList::clear() {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
+    pendingShared_ = 0;
     lines_.clear();
     selected_.clear();
     selectedCount_ = 0;
@@ -165,6 +174,7 @@ void ItemList::beginUpdate() {
         pendingFrom_ = lines_.size();
         runEnds_.clear();
         runBytes_ = 0;
+        pendingShared_ = 0;
     }
 }
 
@@ -183,8 +193,8 @@ void ItemList::mergePending(const std::function<void()>& between) {
     if (pendingFrom_ >= lines_.size())
         return;
     sortRange(lastRunEnd(), lines_.size());
-    // The lines there before are the first run; merge neighbouring runs until one is left,
-    // carrying the selection. On equal lines the earlier run goes first, as a stable sort.
+    // The lines there before are the first run; the runs are merged carrying the selection. On
+    // equal lines the earlier run goes first, as a stable sort.
     std::vector<std::size_t> bounds{0};
     if (pendingFrom_ > 0)
         bounds.push_back(pendingFrom_);
@@ -195,34 +205,50 @@ void ItemList::mergePending(const std::function<void()>& between) {
     if (lines_.size() > bounds.back())
         bounds.push_back(lines_.size());
     const bool hadLines = pendingFrom_ > 0;
+    if (bounds.size() <= 2)
+        return;
 
-    std::vector<std::string> lines(lines_.size());
-    std::vector<std::uint8_t> selected(lines_.size());
+    // One pass over every run at once: the heads of the runs stay in the cache, so each line is
+    // fetched from memory once (merging runs two by two would fetch it once per pass).
+    // Each head also carries the folded bytes after what every new line shares: most
+    // comparisons end there, without reaching into the lines.
+    const std::size_t shared = hadLines ? 0 : pendingShared_;
+    std::vector<std::size_t> next(bounds.begin(), bounds.end() - 1);
+    std::vector<std::uint64_t> headWord(next.size());
+    for (std::size_t run = 0; run < next.size(); ++run)
+        headWord[run] = foldedWordAt(lines_[next[run]], shared);
+    const auto later = [&](std::size_t run, std::size_t other) {
+        if (headWord[run] != headWord[other])
+            return headWord[run] > headWord[other];
+        const int order = compareIgnoreAsciiCase(lines_[next[run]], lines_[next[other]]);
+        return order != 0 ? order > 0 : run > other;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
+    for (std::size_t run = 0; run < next.size(); ++run)
+        heads.push(run);
+    std::vector<std::string> lines;
+    std::vector<std::uint8_t> selected;
+    lines.reserve(lines_.size());
+    selected.reserve(lines_.size());
     std::size_t stepLines = 0, stepBytes = 0;
-    while (bounds.size() > 2) {
-        std::vector<std::size_t> merged{0};
-        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
-            std::size_t a = bounds[r];
-            const std::size_t aEnd = bounds[r + 1];
-            std::size_t b = aEnd;
-            const std::size_t bEnd = r + 2 < bounds.size() ? bounds[r + 2] : aEnd;
-            for (std::size_t out = bounds[r]; out < bEnd; ++out) {
-                const bool takeA = b == bEnd || (a < aEnd && !lineLess(lines_[b], lines_[a]));
-                const std::size_t from = takeA ? a++ : b++;
-                stepBytes += lines_[from].size();
-                lines[out] = std::move(lines_[from]);
-                selected[out] = selected_[from];
-                if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
-                    stepLines = stepBytes = 0;
-                    between();
-                }
-            }
-            merged.push_back(bEnd);
+    while (!heads.empty()) {
+        const std::size_t run = heads.top();
+        heads.pop();
+        const std::size_t from = next[run]++;
+        stepBytes += lines_[from].size();
+        lines.push_back(std::move(lines_[from]));
+        selected.push_back(selected_[from]);
+        if (next[run] < bounds[run + 1]) {
+            headWord[run] = foldedWordAt(lines_[next[run]], shared);
+            heads.push(run);
         }
-        lines_.swap(lines);
-        selected_.swap(selected);
-        bounds = std::move(merged);
+        if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
+            stepLines = stepBytes = 0;
+            between();
+        }
     }
+    lines_ = std::move(lines);
+    selected_ = std::move(selected);
     if (hadLines && selectedCount_ != 0)
         focused_ = NoFocus;
 }

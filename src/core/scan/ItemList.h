@@ -87,7 +87,8 @@ private:
     std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
     // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
     std::vector<std::size_t> runEnds_;
-    std::size_t runBytes_ = 0;  // of the lines after the last run
+    std::size_t runBytes_ = 0;       // of the lines after the last run
+    std::size_t pendingShared_ = 0;  // bytes every pending line begins with
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
 };

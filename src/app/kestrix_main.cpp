@@ -8,12 +8,16 @@
 #include "core/config/SessionState.h"
 #include "core/config/Startup.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UserFolders.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramPicture.h"
 #include "ui/SplashWindow.h"
 
 int main(int argc, char** argv) {
+    // From the first moment: a SIGTERM during start-up waits in the pipe until the window can
+    // close as the user would close it.
+    kestrix::watchTerminationSignals();
     QApplication app(argc, argv);
     // Qt has taken its own options (-platform, -style, ...) out of argv; the rest are ours.
     const std::vector<std::string> args(argv, argv + argc);

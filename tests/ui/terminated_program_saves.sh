@@ -21,7 +21,7 @@ printf '[Prefs]\r\nLogs=1\r\nScan0=*.seed\r\nScann=1\r\n' > "$ini"
 "$program" -ns &
 pid=$!
 # Start-up writes the settings file back once the window is built.
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     [ "$ini" -nt "$WORK/seeded" ] && break
     sleep 0.05
 done

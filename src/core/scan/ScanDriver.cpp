@@ -14,7 +14,9 @@ namespace kestrix {
 // One directory of the walk: its listing and the next entry to visit. The walk keeps these on
 // a stack of its own, so the depth of a tree never touches the call stack.
 struct ScanDriver::Frame {
-    std::string dir;  // with trailing separator
+    // The folder's path, with its trailing separator, is the first `dirLength` bytes of the
+    // walk's path: one buffer for the whole branch, not a copy per level of a deep tree.
+    std::size_t dirLength = 0;
     std::vector<DirEntry> entries;
     std::size_t next = 0;
 };
@@ -293,7 +295,7 @@ bool ScanDriver::enterDirectory(const std::string& dir, const EntryStat* listedA
     if (!state_.currentDirAll && !state_.scanAnyWay && bypassedBySkipList(dir))
         return false;
     Frame frame;
-    frame.dir = dir;
+    frame.dirLength = dir.size();
     // Attribute bits kept outside the inode matter only when attributes are a criterion.
     const bool storedAttributes = !criteria_.attrAny;
     const ListingPace pace{std::max(1, state_.stopIntvl), [this] {
@@ -336,9 +338,10 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
         FileSystem& fs;
         ~WalkEnd() { fs.endWalk(); }
     } walkEnd{fs_};
-    if (!enterDirectory(withTrailingSeparator(dirEntry), nullptr, stack))
+    // The folder being walked, then the entry at hand.
+    std::string fullName = withTrailingSeparator(dirEntry);
+    if (!enterDirectory(fullName, nullptr, stack))
         return;
-    std::string fullName;
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (stopRequested() || frame.next == frame.entries.size()) {
@@ -348,7 +351,8 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
         const DirEntry& entry = frame.entries[frame.next++];
         if (++counters_.entries % interval == 0)
             letEventsRun();
-        fullName.assign(frame.dir).append(entry.name);
+        fullName.resize(frame.dirLength);
+        fullName.append(entry.name);
         if (entry.status != ListStatus::Ok) {  // known by its name alone
             reportListingFailure(entry.status, fullName, false, log_, ui_);
             continue;
@@ -357,8 +361,10 @@ void ScanDriver::scanTree(const std::string& dirEntry, bool stayOnVolume) {
         if (entry.stat.isDirectory() && entry.name != "." && entry.name != "..") {
             ++counters_.dirs;
             // The listing's entry is what the descent must find under that name.
-            if (descendsInto(entry.stat, frame, stayOnVolume))
-                enterDirectory(fullName + PathSeparator, &entry.stat, stack);
+            if (descendsInto(entry.stat, frame, stayOnVolume)) {
+                fullName.push_back(PathSeparator);
+                enterDirectory(fullName, &entry.stat, stack);
+            }
             // `frame` may have moved as the stack grew; nothing of it is used after this.
         }
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -145,10 +146,11 @@ TEST_F(CliOutputFile, AFailedWriteFailsTheCommand) {
         std::string out;
         std::vector<std::string> options;
         std::string says;
+        std::size_t printed;  // hits the file does not hold, on standard output instead
     } cases[] = {
-        {"whole list", disk.path("out.txt"), {"--stats"}, "Cannot write: "},
-        {"every hit as found", disk.path("out.txt"), {}, "Cannot write: "},
-        {"a device", "/dev/full", {"--stats", "--append"}, "Cannot open: "},
+        {"whole list", disk.path("out.txt"), {"--stats"}, "Cannot write: ", 3},
+        {"every hit as found", disk.path("out.txt"), {}, "Cannot write: ", 3},
+        {"a device", "/dev/full", {"--stats", "--append"}, "Cannot open: ", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +162,8 @@ TEST_F(CliOutputFile, AFailedWriteFailsTheCommand) {
         EXPECT_NE(run.err.find(c.says + out), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Saved=3"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Saved_Items=3"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::ptrdiff_t(c.printed))
+            << run.out;
     }
 }
 

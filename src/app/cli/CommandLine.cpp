@@ -505,7 +505,8 @@ Output file (instead of standard output; every hit is written as it is found):
   --                     end of options: every later argument is a DIR
 
 Exit status: 0 after a scan, whatever it found; 2 for bad arguments, an invalid mask or
-expression, or an output file that exists; 1 when the lines cannot be written.
+expression, or an output file that exists; 1 when the lines cannot be written (the file is
+left as it was, and the hits it does not hold go to standard output).
 )";
 }
 

@@ -95,8 +95,17 @@ int scanToOutputFile(cli::Invocation& run, ScanDriver& driver, ItemList& items, 
         runScan(run, driver);
         written = items.empty();  // a file that could not be opened leaves "Scan cancelled"
     }
-    // A write that failed was told on standard error and left the file as it was.
+    // A file that could not be written was told on standard error and left as it was. The hits
+    // it does not hold stay in the list, which here is standard output.
     written = written && !output.failed();
+    if (!written && !ui.errorShown()) {
+        std::vector<std::string> hits;
+        for (const std::string& line : items.lines()) {
+            if (isItemEntry(line, run.state.sortOutput))
+                hits.push_back(line);
+        }
+        writeLines(hits, stdout);
+    }
     printClosingLine(run, driver, ui);
     if (ui.errorShown()) {
         return ExitBadArguments;

@@ -23,9 +23,12 @@ TEST(ItemListTest, SortedInsertionPutsDirectoriesFirstAndFoldsCase) {
 TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     std::mt19937 random(7);
     std::vector<std::string> lines;
-    // Enough lines for several runs sorted while collecting, merged in steps.
-    for (int i = 0; i < 20000; ++i)
-        lines.push_back(": | " + std::to_string(random() % 997) + (i % 2 ? "x" : "X"));
+    // Enough lines for several runs sorted while collecting, merged in steps; many differ only
+    // after a long common part, or only in case.
+    for (int i = 0; i < 20000; ++i) {
+        lines.push_back(": | " + std::to_string(random() % 997) + " | a folder name longer than " +
+                        (i % 3 ? "x" : "X") + std::to_string(random() % 3));
+    }
     ItemList oneByOne, batched;
     oneByOne.add("already");
     batched.add("already");

@@ -1,7 +1,6 @@
 #include "core/scan/ItemList.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "core/base/Text.h"
 #include "core/scan/LineOrder.h"
@@ -209,38 +208,69 @@ void ItemList::mergePending(const std::function<void()>& between) {
         return;
 
     // One pass over every run at once: the heads of the runs stay in the cache, so each line is
-    // fetched from memory once (merging runs two by two would fetch it once per pass).
-    // Each head also carries the folded bytes after what every new line shares: most
-    // comparisons end there, without reaching into the lines.
+    // fetched from memory once (merging runs two by two would fetch it once per pass). Each head
+    // carries 16 folded bytes after what every new line shares, so most comparisons end there.
+    // A tournament over the heads finds the next line in one comparison per level.
     const std::size_t shared = hadLines ? 0 : pendingShared_;
-    std::vector<std::size_t> next(bounds.begin(), bounds.end() - 1);
-    std::vector<std::uint64_t> headWord(next.size());
-    for (std::size_t run = 0; run < next.size(); ++run)
-        headWord[run] = foldedWordAt(lines_[next[run]], shared);
-    const auto later = [&](std::size_t run, std::size_t other) {
-        if (headWord[run] != headWord[other])
-            return headWord[run] > headWord[other];
-        const int order = compareIgnoreAsciiCase(lines_[next[run]], lines_[next[other]]);
-        return order != 0 ? order > 0 : run > other;
+    struct Head {
+        std::uint64_t high = 0, low = 0;
+        std::size_t next = 0, end = 0;
     };
-    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
-    for (std::size_t run = 0; run < next.size(); ++run)
-        heads.push(run);
+    std::vector<Head> heads(bounds.size() - 1);
+    const auto load = [&](Head& head) {
+        if (head.next < head.end) {
+            head.high = foldedWordAt(lines_[head.next], shared);
+            head.low = foldedWordAt(lines_[head.next], shared + 8);
+        }
+    };
+    for (std::size_t run = 0; run < heads.size(); ++run) {
+        heads[run].next = bounds[run];
+        heads[run].end = bounds[run + 1];
+        load(heads[run]);
+    }
+    // Whether run `a` gives the next line before run `b`; an ended run never does, and on
+    // equal lines the earlier run goes first.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const Head& x = heads[a];
+        const Head& y = heads[b];
+        if (x.next == x.end || y.next == y.end)
+            return y.next == y.end && x.next != x.end;
+        if (x.high != y.high)
+            return x.high < y.high;
+        if (x.low != y.low)
+            return x.low < y.low;
+        const int order = compareIgnoreAsciiCase(lines_[x.next], lines_[y.next]);
+        return order != 0 ? order < 0 : a < b;
+    };
+    std::size_t leaves = 1;
+    while (leaves < heads.size())
+        leaves *= 2;
+    // winner[node]: the run that wins below the node; the root is node 1, run r is the leaf
+    // leaves + r, and the leaves beyond the runs hold an ended run.
+    std::vector<std::size_t> winner(2 * leaves);
+    const std::size_t none = heads.size();
+    heads.push_back({});
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+        winner[leaves + leaf] = leaf < none ? leaf : none;
+    for (std::size_t node = leaves - 1; node >= 1; --node)
+        winner[node] = before(winner[2 * node + 1], winner[2 * node]) ? winner[2 * node + 1]
+                                                                      : winner[2 * node];
     std::vector<std::string> lines;
     std::vector<std::uint8_t> selected;
     lines.reserve(lines_.size());
     selected.reserve(lines_.size());
     std::size_t stepLines = 0, stepBytes = 0;
-    while (!heads.empty()) {
-        const std::size_t run = heads.top();
-        heads.pop();
-        const std::size_t from = next[run]++;
+    while (lines.size() < lines_.size()) {
+        const std::size_t run = winner[1];
+        Head& head = heads[run];
+        const std::size_t from = head.next++;
         stepBytes += lines_[from].size();
         lines.push_back(std::move(lines_[from]));
         selected.push_back(selected_[from]);
-        if (next[run] < bounds[run + 1]) {
-            headWord[run] = foldedWordAt(lines_[next[run]], shared);
-            heads.push(run);
+        load(head);
+        for (std::size_t node = (leaves + run) / 2; node >= 1; node /= 2) {
+            const std::size_t left = winner[2 * node], right = winner[2 * node + 1];
+            winner[node] = before(right, left) ? right : left;
         }
         if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
             stepLines = stepBytes = 0;

@@ -1,7 +1,6 @@
 #include "core/scan/LineOrder.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/base/Text.h"
 
@@ -23,35 +22,31 @@ std::uint64_t foldedWordAt(std::string_view line, std::size_t offset) {
 }
 
 std::vector<std::size_t> sortedOrder(const std::string* lines, std::size_t count) {
-    // What every line shares decides nothing: only what follows it is folded and compared.
+    // What every line shares decides nothing: each line is keyed by the 16 folded bytes that
+    // follow it, and the key records are sorted in the cache; only lines whose keys are equal
+    // are compared whole.
     std::size_t shared = count == 0 ? 0 : lines[0].size();
     for (std::size_t i = 1; i < count && shared > 0; ++i)
         shared = commonPrefixLength(lines[0], lines[i], shared);
-
-    // Every folded key in one buffer: line i's key is folded[start[i], start[i + 1]).
-    std::vector<std::size_t> start(count + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        start[i + 1] = start[i] + lines[i].size() - shared;
-    std::string folded(start[count], '\0');
-    for (std::size_t i = 0; i < count; ++i) {
-        std::transform(lines[i].begin() + std::ptrdiff_t(shared), lines[i].end(),
-                       folded.begin() + std::ptrdiff_t(start[i]),
-                       [](char c) { return asciiUpper(c); });
-    }
-    const auto key = [&](std::size_t i) {
-        return std::string_view(folded).substr(start[i], start[i + 1] - start[i]);
+    struct Key {
+        std::uint64_t high, low;
+        std::size_t line;
     };
-
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // Folded keys first; a shorter key that is a prefix of the other goes first; equal keys are
-    // decided by the first byte that differs, and equal lines keep their order (a stable sort).
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        int byText = key(a).compare(key(b));
-        if (byText == 0)
-            byText = lines[a].compare(lines[b]);
-        return byText != 0 ? byText < 0 : a < b;
+    std::vector<Key> keys(count);
+    for (std::size_t i = 0; i < count; ++i)
+        keys[i] = {foldedWordAt(lines[i], shared), foldedWordAt(lines[i], shared + 8), i};
+    // Equal lines keep their order (a stable sort).
+    std::sort(keys.begin(), keys.end(), [lines](const Key& a, const Key& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int order = compareIgnoreAsciiCase(lines[a.line], lines[b.line]);
+        return order != 0 ? order < 0 : a.line < b.line;
     });
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = keys[i].line;
     return order;
 }
 

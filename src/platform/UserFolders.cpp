@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace kestrix {
@@ -24,16 +25,6 @@ std::string homeFolder() {
         found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')
         return found->pw_dir;
     return {};
-}
-
-std::string workingFolder() {
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE)
-            return "/";
-        buffer.resize(buffer.size() * 2);
-    }
-    return buffer.data();
 }
 
 std::string runningProgram() {
@@ -63,6 +54,12 @@ std::string readText(const std::string& path) {
 }
 
 }  // namespace
+
+std::string workingFolder() {
+    std::error_code error;
+    const std::filesystem::path cwd = std::filesystem::current_path(error);
+    return error ? std::string("/") : cwd.native();
+}
 
 std::string configHomeFolder(std::string_view xdgConfigHome, std::string_view home) {
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')

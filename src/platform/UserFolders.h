@@ -13,6 +13,9 @@ namespace kestrix {
 // `argv0` stands in for the program's path when /proc/self/exe cannot be read.
 ProgramEnvironment programEnvironment(std::string_view argv0);
 
+// The working folder as an absolute path; "/" when it cannot be read (it was removed).
+std::string workingFolder();
+
 // $XDG_CONFIG_HOME when it is an absolute path, else `home` + "/.config"; empty without a home.
 std::string configHomeFolder(std::string_view xdgConfigHome, std::string_view home);
 

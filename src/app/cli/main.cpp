@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
@@ -21,6 +19,7 @@
 #include "core/scan/ScanDriver.h"
 #include "platform/LocaleText.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -46,12 +45,6 @@ bool writeLines(const std::vector<std::string>& lines, std::FILE* out) {
         }
     }
     return std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size() && std::fflush(out) == 0;
-}
-
-std::string workingDirectory() {
-    std::error_code error;
-    std::filesystem::path cwd = std::filesystem::current_path(error);
-    return error ? std::string("/") : cwd.native();
 }
 
 void runScan(const cli::Invocation& run, ScanDriver& driver) {
@@ -121,7 +114,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     cli::Invocation run;
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto problem = cli::parseArguments(args, workingDirectory(), run)) {
+    if (auto problem = cli::parseArguments(args, workingFolder(), run)) {
         std::fprintf(stderr, "kestrix-cli: %s\nTry 'kestrix-cli --help' for more information.\n",
                      problem->c_str());
         return ExitBadArguments;

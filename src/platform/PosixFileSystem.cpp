@@ -30,6 +30,18 @@ constexpr std::size_t MaxOpenFolders = 64;
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
+// One step down a path: opens `name` below the folder `fd` and lets `fd` go, unless it is
+// `base`, which the caller keeps. False, with errno set and `fd` -1, when the open fails.
+bool stepDown(int& fd, int base, const std::string& name, int flags) {
+    const int next = ::openat(fd, name.c_str(), flags);
+    const int saved = errno;
+    if (fd != base)
+        ::close(fd);
+    errno = saved;
+    fd = next;
+    return next >= 0;
+}
+
 // Opens a directory by a path of any length, relative to `base`: piece by piece when the path
 // is longer than the kernel takes at once. Links in the path are followed, as the path says.
 // Returns -1 with errno set on failure.
@@ -56,15 +68,8 @@ int openDirectory(const std::string& path, int base = AT_FDCWD) {
                 ::close(fd);
             return -1;
         }
-        const std::string piece = path.substr(start, end - start);
-        const int next = ::openat(fd, piece.c_str(), FolderFlags);
-        const int saved = errno;
-        if (fd != base)
-            ::close(fd);
-        errno = saved;
-        if (next < 0)
+        if (!stepDown(fd, base, path.substr(start, end - start), FolderFlags))
             return -1;
-        fd = next;
         start = end;
     }
     return fd;
@@ -78,16 +83,9 @@ int openByNames(int base, std::string_view relative) {
     std::size_t start = 0;
     while (start < relative.size()) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());
-        if (end > start) {
-            const std::string name(relative.substr(start, end - start));
-            const int next = ::openat(fd, name.c_str(), FolderFlags | O_NOFOLLOW);
-            const int saved = errno;
-            if (fd != base)
-                ::close(fd);
-            errno = saved;
-            if (next < 0)
-                return -1;
-            fd = next;
+        if (end > start && !stepDown(fd, base, std::string(relative.substr(start, end - start)),
+                                     FolderFlags | O_NOFOLLOW)) {
+            return -1;
         }
         start = end + 1;
     }

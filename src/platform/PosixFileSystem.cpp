@@ -182,6 +182,7 @@ void PosixFileSystem::endWalk() {
     for (const OpenFolder& folder : branch_)
         ::close(folder.fd);
     branch_.clear();
+    kernelDevices_.reset();
 }
 
 int PosixFileSystem::openFolder(const std::string& dir, const EntryStat* listedAs) {
@@ -282,11 +283,16 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
 }
 
 bool PosixFileSystem::isKernelFileSystem(std::uint64_t device) {
-    for (const Mount& mount : readMounts()) {
-        if (mount.device == device)
-            return isKernelFileSystemType(mount.type);
+    // The mount table is read once a walk: a scan sizing its folders asks for every one.
+    if (!kernelDevices_) {
+        kernelDevices_.emplace();
+        for (const Mount& mount : readMounts()) {
+            if (isKernelFileSystemType(mount.type))
+                kernelDevices_->push_back(mount.device);
+        }
     }
-    return false;
+    return std::find(kernelDevices_->begin(), kernelDevices_->end(), device) !=
+           kernelDevices_->end();
 }
 
 std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ private:
     // The folders listed last, each an ancestor of the next: the start of the walk and the
     // deepest folders of its current branch.
     std::vector<OpenFolder> branch_;
+    // The devices of the kernel's own file systems, as the mount table was when the walk began.
+    std::optional<std::vector<std::uint64_t>> kernelDevices_;
 };
 
 // The extended attribute that keeps the attribute bits a name or file type cannot say.

@@ -99,7 +99,8 @@ public:
         return listDirectory(dir, out, withStoredAttributes, nullptr, nullptr);
     }
     // Listings may keep the folders of the current walk open, so that each folder is opened by
-    // its name in its parent rather than by an ever longer path; this lets them go.
+    // its name in its parent rather than by an ever longer path, and what a walk learnt of the
+    // mounts; this lets them go.
     virtual void endWalk() {}
     // Whether `device` holds one of the kernel's own file systems (proc, sysfs, cgroup...),
     // whose mount points a walk lists but enters only when it starts there.

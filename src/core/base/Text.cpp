@@ -147,24 +147,6 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string displayText(std::string_view bytes) {
-    if (isValidUtf8(bytes))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + 8);
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t len = utf8SequenceLength(bytes, i);
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(bytes.substr(i, len));
-            i += len;
-        }
-    }
-    return out;
-}
-
 namespace {
 
 // The picture of a C0 control character or DEL in the Control Pictures block.
@@ -176,6 +158,32 @@ void appendControlPicture(std::string& out, unsigned char c) {
 
 bool isUnicodeLineBreak(std::string_view sequence) {
     return sequence == "\xC2\x85" || sequence == "\xE2\x80\xA8" || sequence == "\xE2\x80\xA9";
+}
+
+// Invalid UTF-8 as U+FFFD, byte by byte; with `controlPictures`, control characters and the
+// Unicode line breaks as their pictures too.
+std::string shownText(std::string_view bytes, bool controlPictures) {
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (controlPictures && (c < 0x20 || c == 0x7F)) {
+            appendControlPicture(out, c);
+            ++i;
+            continue;
+        }
+        const std::size_t len = utf8SequenceLength(bytes, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = bytes.substr(i, len);
+        out += controlPictures && isUnicodeLineBreak(sequence) ? std::string_view("\xE2\x90\xA4")
+                                                               : sequence;
+        i += len;
+    }
+    return out;
 }
 
 // "1234567" as "1,234,567".
@@ -192,27 +200,12 @@ std::string groupThousands(std::string_view digits, std::string_view separator) 
 
 }  // namespace
 
+std::string displayText(std::string_view bytes) {
+    return isValidUtf8(bytes) ? std::string(bytes) : shownText(bytes, false);
+}
+
 std::string displayLine(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + 8);
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x20 || c == 0x7F) {
-            appendControlPicture(out, c);
-            ++i;
-            continue;
-        }
-        const std::size_t len = utf8SequenceLength(bytes, i);
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        const std::string_view sequence = bytes.substr(i, len);
-        out += isUnicodeLineBreak(sequence) ? std::string_view("\xE2\x90\xA4") : sequence;
-        i += len;
-    }
-    return out;
+    return shownText(bytes, true);
 }
 
 std::string withLineBreakPictures(std::string_view text) {

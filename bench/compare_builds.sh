@@ -14,7 +14,7 @@ python3 bench/make_corpus.py bench/out
 trees=("$@")
 [ ${#trees[@]} -gt 0 ] || trees=(bench/out/user bench/out/wide bench/out/chain /usr)
 
-seconds() { local s e; s=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s.%N); echo "$e - $s" | bc; }
+seconds() { local s e; s=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s.%N); awk -v s="$s" -v e="$e" 'BEGIN { printf "%.3f\n", e - s }'; }
 for tree in "${trees[@]}"; do
   for ((r = 0; r < runs; r++)); do
     echo "other_sorted $(seconds "$other" scan --no-volume "$tree")"

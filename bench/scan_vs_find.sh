@@ -10,6 +10,7 @@
 # The tree is made once under bench/out/ and reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/timing.sh
 repo=$PWD
 
 runs=${1:-7}
@@ -67,8 +68,6 @@ if [ ! -d "$tree" ]; then
   make_tree
 fi
 
-# Median of the numbers on standard input.
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 declare -A label wall cpu
 names=()
@@ -83,12 +82,6 @@ run_command() {
     kestrix_file) "$cli" scan --replace --out "$out/scan-to-file.txt" "$tree" ;;
     find_file) find "$tree" -printf '%p %s %t\n' >"$out/find-to-file.txt" ;;
   esac
-}
-
-# One run, output thrown away: "wall-seconds cpu-seconds" (cpu = user + system).
-run_once() {
-  local TIMEFORMAT='%R %U %S'
-  { time run_command "$1" >/dev/null 2>&1; } 2>&1 | awk '{ printf "%s %.3f\n", $1, $2 + $3 }'
 }
 
 add kestrix "kestrix-cli scan TREE"
@@ -116,7 +109,6 @@ for name in "${names[@]}"; do
   medWall[$name]=$(tr ' ' '\n' <<<"${wall[$name]}" | grep . | median)
   medCpu[$name]=$(tr ' ' '\n' <<<"${cpu[$name]}" | grep . | median)
 done
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "corpus: $tree: $entries entries ($dirs folders), warm cache, $runs runs each, $(nproc) cores"
 echo "kestrix-cli lists the $hits files (folders are read but are no hits with the defaults)"

@@ -10,6 +10,7 @@
 # KESTRIX_CLI picks the binary (default build/src/app/kestrix-cli). The corpus is made once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/timing.sh
 repo=$PWD
 runs=${1:-5}
 shift || true
@@ -22,9 +23,6 @@ python3 "$repo/bench/make_corpus.py" "$out"
 trees=("$@")
 [ ${#trees[@]} -gt 0 ] || trees=("$out/user" "$out/wide" "$out/chain" /usr)
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
 # Every tool reads every entry with its type, size and modification time.
 run_command() {
   case $1 in
@@ -33,10 +31,6 @@ run_command() {
     find) find "$2" -printf '%p\t%y\t%s\t%T@\n' ;;
     bfs) bfs "$2" -printf '%p\t%y\t%s\t%T@\n' ;;
   esac
-}
-run_once() {
-  local TIMEFORMAT='%R %U %S'
-  { time run_command "$1" "$2" >/dev/null 2>&1; } 2>&1 | awk '{ printf "%s %.3f\n", $1, $2 + $3 }'
 }
 
 names=(sorted unsorted find bfs)

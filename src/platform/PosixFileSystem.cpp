@@ -395,6 +395,115 @@ bool PosixFileSystem::readWholeFile(const std::string& path, std::string& bytes)
     return true;
 }
 
+namespace {
+
+// A folder descriptor that closes itself.
+struct FolderHandle {
+    int fd = -1;
+    explicit FolderHandle(const std::string& path) : fd(openDirectory(path)) {}
+    ~FolderHandle() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+};
+
+bool sameEntry(int dirA, const char* a, int dirB, const char* b) {
+    struct stat sa {
+    }, sb{};
+    return ::fstatat(dirA, a, &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstatat(dirB, b, &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// On a file system that ignores letter case, "a.txt" and "A.txt" are one entry, so the kernel
+// sees the target as taken. The entry goes by way of a free name in the same folder.
+bool renameCaseOnly(int dir, const std::string& from, const std::string& to) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string passage =
+            ".kestrix-rename-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        if (::renameat2(dir, from.c_str(), dir, passage.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (::renameat2(dir, passage.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        const int saved = errno;
+        ::renameat2(dir, passage.c_str(), dir, from.c_str(), RENAME_NOREPLACE);
+        errno = saved;
+        return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+}  // namespace
+
+bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to,
+                                      std::string& error) {
+    const std::string fromName(lastComponent(from));
+    const std::string toName(lastComponent(to));
+    const FolderHandle fromDir{std::string(directoryPart(from))};
+    const FolderHandle toDir{std::string(directoryPart(to))};
+    if (fromDir.fd < 0 || toDir.fd < 0 || fromName.empty() || toName.empty()) {
+        error = std::strerror(fromName.empty() || toName.empty() ? EINVAL : errno);
+        return false;
+    }
+    if (::renameat2(fromDir.fd, fromName.c_str(), toDir.fd, toName.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    int failure = errno;
+    // The target is the source itself under another spelling (or a hard link to it, which the
+    // second step then refuses to replace).
+    if (failure == EEXIST && directoryPart(from) == directoryPart(to) &&
+        sameEntry(fromDir.fd, fromName.c_str(), toDir.fd, toName.c_str())) {
+        if (renameCaseOnly(fromDir.fd, fromName, toName))
+            return true;
+        failure = errno;
+    }
+    error = std::strerror(failure);
+    return false;
+}
+
+bool PosixFileSystem::readFileBlocks(const std::string& path,
+                                     const std::function<bool(std::string_view)>& block,
+                                     std::string& error) {
+    // Not blocking, and not through a link: a FIFO waits for a writer, a link leads elsewhere.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno == ELOOP ? EINVAL : errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+        ::close(fd);
+        return false;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::string buffer(1 << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (!block(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+            error = "Stopped";
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 bool PosixFileSystem::removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

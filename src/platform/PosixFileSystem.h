@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ public:
                                                  std::string& error) override;
     bool exists(const std::string& path) override;
     bool readWholeFile(const std::string& path, std::string& bytes) override;
+    bool renameNoReplace(const std::string& from, const std::string& to,
+                         std::string& error) override;
+    bool readFileBlocks(const std::string& path, const std::function<bool(std::string_view)>& block,
+                        std::string& error) override;
     bool createDirectories(const std::string& path) override;
     bool removeFile(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;

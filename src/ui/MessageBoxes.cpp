@@ -47,6 +47,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Buttons::YesNoCancelYesToAll:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
+        case Buttons::YesCancelYesToAll:
+            return QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::YesToAll;
         case Buttons::ReplaceAppendCancel:
             break;  // a dialog of its own
     }
@@ -80,6 +82,7 @@ Answer closedAnswer(Buttons buttons) {
             return Answer::No;
         case Buttons::YesNoCancel:
         case Buttons::YesNoCancelYesToAll:
+        case Buttons::YesCancelYesToAll:
         case Buttons::ReplaceAppendCancel:
             return Answer::Cancel;
     }

@@ -111,7 +111,19 @@ public:
     virtual std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                          TextEncoding encoding,
                                                          std::string& error) = 0;
+    // Whether any entry is at `path` (a link itself, not what it leads to).
     virtual bool exists(const std::string& path) = 0;
+    // Renames the entry `from` to `to` (full paths) without ever replacing an entry at `to`, not
+    // even one that appears while the rename is made; a change of letter case alone works on a
+    // file system that ignores case too. False with the system's reason in `error` otherwise.
+    virtual bool renameNoReplace(const std::string& from, const std::string& to,
+                                 std::string& error) = 0;
+    // Feeds a regular file's content to `block` in large blocks, in order. Links are not
+    // followed, and a FIFO, a device or a folder is refused at once, never waited on. False with
+    // the reason in `error` when the file cannot be opened or read, or `block` returned false.
+    virtual bool readFileBlocks(const std::string& path,
+                                const std::function<bool(std::string_view)>& block,
+                                std::string& error) = 0;
     // The whole content of a regular file; false when it cannot be read or is no regular file.
     virtual bool readWholeFile(const std::string& path, std::string& bytes) = 0;
     virtual bool createDirectories(const std::string& path) = 0;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/FileSystem.h"
+#include "core/batch/BatchRun.h"
+#include "core/config/ConfirmOptions.h"
+#include "core/rename/RenameRules.h"
+#include "core/rename/RenameTemplate.h"
+#include "core/scan/ItemList.h"
+
+namespace kestrix {
+
+// What a rename run works on.
+struct RenameEnvironment {
+    BatchEnvironment batch;
+    FileSystem& fs;
+    ItemList& items;
+    Layout layout;
+    TemplateSources sources;
+    ConfirmOptions confirm;  // "Confirm Rename file(s)" and "Confirm Rename directory"
+};
+
+struct RenameRunResult {
+    BatchCounts counts;                     // visited: the "Total"; done: the lines renamed
+    bool directoryVisited = false;          // the folder tree must be refreshed
+    std::vector<std::size_t> renamedLines;  // for the list's width bookkeeping
+};
+
+// Renames `from` to `to` (full paths) and, on success, puts the new name in line `line`, whose
+// other fields stay as they are (RenameFromItemList). Never replaces an entry at `to`, even one
+// that appears a moment before. A failure logs "Rename_Failed=FROM into=TO" and leaves the
+// line and the disk as they were; success logs "Renamed=FROM into=TO" with "Log all commands".
+// `reason` receives the system's reason for a failure.
+bool renameFromItemList(RenameEnvironment& env, std::size_t line, const std::string& from,
+                        const std::string& to, std::string& reason);
+
+// The "Rename" run over the selected lines (BatchRename with "Rename"): each line's target is
+// evaluated when its turn comes (so names earlier lines took count), given a suffix while an
+// entry is at it, confirmed per the check marks, and renamed. A line whose new name cannot be
+// used fails with its reason, never tried. Throws ScanError as computeRenameTarget does, before
+// anything is renamed.
+RenameRunResult batchRename(RenameEnvironment& env, const RenameRules& rules);
+
+// The rename bar's modes: a template for every selected line, or one literal new name.
+enum class RenameBarMode { Template, Rename };
+
+// The rename bar's run (Enter in its field). In "Rename" mode more than one selected line is
+// refused with "Select one single item to rename.". Cancel in a confirmation skips only that
+// line.
+RenameRunResult renameBarRun(RenameEnvironment& env, RenameBarMode mode, const std::string& text,
+                             std::int64_t startNumber, std::int64_t increment);
+
+}  // namespace kestrix

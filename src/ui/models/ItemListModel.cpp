@@ -93,6 +93,10 @@ int ItemListModel::widestLineWidth() const {
     return widest;
 }
 
+int ItemListModel::lineWidth(std::string_view line) const {
+    return QFontMetrics(font_).horizontalAdvance(toShownLine(line));
+}
+
 void ItemListModel::itemListAboutToChange() {
     resetting_ = true;
     beginResetModel();

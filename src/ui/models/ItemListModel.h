@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QFont>
 #include <optional>
+#include <string_view>
 
 #include "core/scan/ItemList.h"
 
@@ -32,6 +33,8 @@ public:
     // Pixel width of the widest line. Only lines whose byte length comes near the longest one
     // are measured: measuring every line of a large list costs seconds.
     int widestLineWidth() const;
+    // Pixel width of one line as the list shows it.
+    int lineWidth(std::string_view line) const;
 
 signals:
     // The selection was changed by the core list, not through the view.

@@ -101,12 +101,15 @@ BatchCounts runBatch(BatchEnvironment& env, const BatchCommand& command) {
     }
     counts.elapsedMs = env.clock.monotonicMs() - started;
     counts.stopped = env.state.cancelStopEsc;
-    if (counts.stopped) {
-        env.ui.showMessage(MessageKind::Warning, command.stoppedMessage);
-        env.log.addLog(command.stoppedMessage);
-        env.state.cancelStopEsc = false;
-    }
+    if (counts.stopped)
+        reportStopped(env, command.stoppedMessage);
     return counts;
+}
+
+void reportStopped(BatchEnvironment& env, const std::string& stoppedMessage) {
+    env.ui.showMessage(MessageKind::Warning, stoppedMessage);
+    env.log.addLog(stoppedMessage);
+    env.state.cancelStopEsc = false;
 }
 
 BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,

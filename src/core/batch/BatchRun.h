@@ -88,5 +88,8 @@ BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const 
                           const BatchCounts& counts);
 // Puts the summary in the status bar, then logs its log line.
 void reportSummary(BatchEnvironment& env, const BatchSummary& summary);
+// Shows the warning that a run ended at the user's request, logs it and clears the request;
+// runBatch calls it for a run that was stopped, a command for a run it refuses to begin.
+void reportStopped(BatchEnvironment& env, const std::string& stoppedMessage);
 
 }  // namespace kestrix

@@ -34,6 +34,10 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
                                  std::int64_t number, const RenameRules& rules,
                                  TemplateSources& sources);
 
+// Why `name` cannot be the name of an entry in a folder (empty, ".", "..", holding "/" or a
+// NUL, longer than MaxNameBytes); empty when it can.
+std::string nameRefusal(std::string_view name);
+
 // The levels of a folder path (SplitPath): "/a/b/" gives "", "/a", "/b"; "/" gives none.
 std::vector<std::string> splitPath(std::string_view pathName);
 

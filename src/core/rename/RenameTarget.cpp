@@ -162,7 +162,8 @@ std::string withCase(const std::string& name, CaseOperation operation) {
 }
 
 // The piece the Insert text adds: the text expanded as a template for the item, without the
-// folder and extension that the expansion puts around it.
+// folder and extension that the expansion puts around it. Exactly those are taken off, so that
+// dots of the text itself stay even where the item has no extension to strip.
 std::optional<std::string> expandedInsert(std::string_view attr, const std::string& fullPath,
                                           std::int64_t number, const RenameRules& rules,
                                           TemplateSources& sources) {
@@ -200,14 +201,14 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
     target.directory = attr == ".";
     target.fromPath = fullPath;
 
-    // 1. The base name and extension; a folder's whole name is its base, dots included.
+    // The base name and extension; a folder's whole name is its base, dots included.
     const std::string dir(directoryPart(fullPath));
     const std::string_view wholeName = lastComponent(fullPath);
     const std::string extension(extensionOf(wholeName));
     std::string newName(
         target.directory ? wholeName : wholeName.substr(0, wholeName.size() - extension.size()));
 
-    // 2.-4. Group (1): the chosen operation, Insert, then Find and Replace.
+    // Group (1): the chosen operation, Insert, then Find and Replace.
     newName = withNameOperation(newName, rules);
     if (!rules.insertText.empty() && rules.insertAt >= 0) {
         const Characters chars(newName);
@@ -225,11 +226,11 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
     }
     newName = withFindAndReplace(newName, rules);
 
-    // 5. Group (2) goes on from the name group (1) built.
+    // Group (2) goes on from the name group (1) built.
     if (rules.pathOperation != PathOperation::Skip)
         newName = withPathLevels(newName, dir, rules);
 
-    // 6. Group (3).
+    // Group (3).
     std::string newExtension = extension;
     if (rules.extensionOperation != ExtensionOperation::Skip) {
         const std::string& text = rules.extensionText;
@@ -241,7 +242,7 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
             newExtension.clear();
     }
 
-    // 7.-8. Group (4), on the base name only.
+    // Group (4), on the base name only.
     if (rules.percent20IntoBlank)
         replaceEvery(newName, "%20", " ");
     if (rules.underscoreIntoBlank)
@@ -252,7 +253,7 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
         replaceEvery(newName, " ", "-");
     newName = withCase(newName, rules.caseOperation);
 
-    // 9.-10. The new path, then group (5) on it. The checksums read the item's own file: the
+    // The new path, then group (5) on it. The checksums read the item's own file: the
     // provisional path names no file yet.
     target.toPath = dir + newName + (target.directory ? std::string() : newExtension);
     if (!rules.templateText.empty()) {
@@ -264,7 +265,7 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
         }
     }
 
-    // 11.
+    // The name is checked as a whole, from the item's folder on: a "/" anywhere in it counts.
     target.unchanged = target.toPath == target.fromPath;
     if (!target.unchanged)
         target.refusal = nameRefusal(std::string_view(target.toPath).substr(dir.size()));

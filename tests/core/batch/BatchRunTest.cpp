@@ -163,6 +163,10 @@ struct ConfirmationCase {
     bool stopped;
 };
 
+void PrintTo(const ConfirmationCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class BatchConfirmationTest : public BatchRunTest,
                               public ::testing::WithParamInterface<ConfirmationCase> {};
 

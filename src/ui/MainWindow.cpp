@@ -21,6 +21,8 @@
 #include "ui/config/ConfigCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/output/OutputCommands.h"
+#include "ui/rename/RenameBar.h"
+#include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 #include "ui/widgets/TrayIcon.h"
@@ -92,6 +94,7 @@ void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvi
 // their order as they are built.
 void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
+    renameCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -117,12 +120,14 @@ QWidget* MainWindow::buildRightPanel() {
     criteriaPanel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     scanButtons_ = new ScanButtons(state_.custOpt, panel);
     listPages_ = new ListPages(items_, log_);
+    renameBar_ = new RenameBar(panel);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(criteriaPanel_);
     layout->addWidget(scanButtons_);
     layout->addWidget(listPages_, 1);
+    layout->addWidget(renameBar_);
 
     connect(criteriaPanel_, &CriteriaPanel::criteriaChanged, this, &MainWindow::criteriaEdited);
     connect(criteriaPanel_, &CriteriaPanel::argumentEntered, this, &MainWindow::argumentEntered);
@@ -144,6 +149,13 @@ void MainWindow::composeCommands() {
             &LogCommands::showSwitches);
     connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, this,
             &MainWindow::enterScanToFileMode);
+    renameCommands_ = std::make_unique<RenameCommands>(context_, configCommands_->confirmOptions(),
+                                                       *listPages_, *renameBar_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, renameCommands_.get(),
+            &RenameCommands::showSettings);
+    connect(renameCommands_.get(), &RenameCommands::listClickRequested, this,
+            &MainWindow::listBox1Click);
+    // The directory tree's Refresh joins renameCommands_'s directoriesRenamed once it exists.
 }
 
 void MainWindow::buildMenus() {
@@ -160,16 +172,43 @@ void MainWindow::buildMenus() {
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    view->addAction(renameCommands_->showRenameAction());
+
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
     itemsMenu_->setObjectName(QStringLiteral("Items1"));
     itemsMenu_->addAction(logCommands_->findAction());
+    itemsMenu_->addSeparator();
+    itemsMenu_->addAction(renameCommands_->renameAction());
+    connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
+            &RenameCommands::updateEnabling);
+    buildItemsPopup();
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));
+    options->addAction(renameCommands_->confirmRenameAction());
+    options->addAction(renameCommands_->confirmRenameDirectoryAction());
+    options->addAction(renameCommands_->previewRenameAction());
+    options->addSeparator();
     options->addAction(logCommands_->stopwatchAction());
     options->addAction(logCommands_->logAllAction());
     options->addSeparator();
     options->addAction(configCommands_->resetAction());
+}
+
+// PopupMenu3: the Items menu's commands on the item list's lines.
+void MainWindow::buildItemsPopup() {
+    itemsPopup_ = new QMenu(this);
+    itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
+    itemsPopup_->addAction(renameCommands_->renameContextAction());
+    connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
+            &RenameCommands::updateEnabling);
+    ItemListView* list = listPages_->itemView();
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+        itemsPopup_->popup(list->viewport()->mapToGlobal(at));
+    });
 }
 
 void MainWindow::connectKeys() {
@@ -177,6 +216,8 @@ void MainWindow::connectKeys() {
     connect(keys, &WindowKeys::escapeReleased, this, &MainWindow::stopClick);
     connect(keys, &WindowKeys::f3Released, this, &MainWindow::dirAllClick);
     connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
+    connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
+            &RenameCommands::renameSelectedItems);
 }
 
 void MainWindow::criteriaEdited() {
@@ -232,19 +273,20 @@ void MainWindow::enterScanToFileMode() {
 }
 
 // ListBox1Click: the clicked entry's full name with its attributes read live, or the number of
-// selected entries.
+// selected entries; then the rename bar is fed with the line (the preview pane joins here).
 void MainWindow::listBox1Click() {
     const std::ptrdiff_t focused = items_.focused();
     if (focused < 0 || static_cast<std::size_t>(focused) >= items_.size())
         return;
     if (items_.selectedCount() >= 2) {
         setStatus(std::to_string(items_.selectedCount()) + " items selected");
-        return;
+    } else {
+        const std::string name =
+            getItemListFilename(items_.line(static_cast<std::size_t>(focused)), state_.sortOutput);
+        const std::optional<std::uint32_t> attributes = fs_.attributes(name);
+        setStatus(attributes ? name + attributeLetters(*attributes) : name);
     }
-    const std::string name =
-        getItemListFilename(items_.line(static_cast<std::size_t>(focused)), state_.sortOutput);
-    const std::optional<std::uint32_t> attributes = fs_.attributes(name);
-    setStatus(attributes ? name + attributeLetters(*attributes) : name);
+    renameCommands_->listClicked();
 }
 
 }  // namespace kestrix::ui

@@ -34,6 +34,8 @@ class CriteriaPanel;
 class ListPages;
 class LogCommands;
 class OutputCommands;
+class RenameBar;
+class RenameCommands;
 class ScanButtons;
 class TopPanel;
 class TrayIcon;
@@ -71,7 +73,7 @@ public:
 
     // CommandHost
     void setSelectedDir(const std::string& dir) override;
-    bool scanRunning() const override;
+    bool runActive() const override;
 
     // For headless runs: message boxes take these answers in turn instead of being shown, and
     // once the queue is empty every box gets its safest answer (No, Cancel or OK).
@@ -104,6 +106,7 @@ private:
     QWidget* buildRightPanel();
     void composeCommands();
     void buildMenus();
+    void buildItemsPopup();
     void connectKeys();
 
     // Controls to state
@@ -120,7 +123,9 @@ private:
     void stopClick();
     void startScanKey();
     void runScan(bool replacesList, const std::function<void()>& command) override;
-    void setScanRunning(bool running);
+    void runBatch(const std::function<void()>& command) override;
+    void runGuarded(const std::function<void()>& command);
+    void setRunActive(bool active);
     void afterScan();
     void applyListWidth();
     void focusAfterScan();
@@ -157,10 +162,12 @@ private:
     CriteriaPanel* criteriaPanel_ = nullptr;
     ScanButtons* scanButtons_ = nullptr;
     ListPages* listPages_ = nullptr;
+    RenameBar* renameBar_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QAction* scanAction_ = nullptr;
     QMenu* itemsMenu_ = nullptr;
+    QMenu* itemsPopup_ = nullptr;  // the item list's context menu
     TrayIcon* trayIcon_ = nullptr;
 
     // The command classes, children of the window (so that its menus and findChild reach their
@@ -168,10 +175,11 @@ private:
     std::unique_ptr<LogCommands> logCommands_;
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<ConfigCommands> configCommands_;
+    std::unique_ptr<RenameCommands> renameCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;
-    bool scanning_ = false;
+    bool running_ = false;  // a scan or a batch
     bool busy_ = false;
     bool closeRequested_ = false;
     bool scripted_ = false;

@@ -1,5 +1,5 @@
-// Closing the main window (FormCloseQuery, FormClose): a running scan is stopped first, then the
-// shut-down saves what is kept between runs.
+// Closing the main window (FormCloseQuery, FormClose): a running scan or batch is stopped first,
+// then the shut-down saves what is kept between runs.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSocketNotifier>
@@ -14,8 +14,8 @@
 namespace kestrix::ui {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (scanRunning()) {
-        // The scan ends at its next look at the stop request; the window closes after it.
+    if (runActive()) {
+        // The run ends at its next look at the stop request; the window closes after it.
         requestClose();
         event->ignore();
         return;

@@ -1,5 +1,6 @@
 // The scan commands of the main window: the Scan, Dir *.* and Stop buttons, Enter in the scan
-// combo, the custom scan strings, the keys F3, F4 and Esc, and what the window does after a scan.
+// combo, the custom scan strings, the keys F3, F4 and Esc, and what the window does after a scan;
+// and the one guard that scans and batch runs share.
 #include <QAction>
 #include <QComboBox>
 #include <QListView>
@@ -11,13 +12,14 @@
 #include "ui/config/ConfigCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
+#include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 
 namespace kestrix::ui {
 
-bool MainWindow::scanRunning() const {
-    return scanning_ || driver_.running();
+bool MainWindow::runActive() const {
+    return running_ || driver_.running();
 }
 
 void MainWindow::scanClick() {
@@ -26,7 +28,7 @@ void MainWindow::scanClick() {
 
 // Enter in the scan combo logs the argument, and the Scan button logs it once more.
 void MainWindow::argumentEntered() {
-    if (scanRunning())
+    if (runActive())
         return;
     log_.addLog("Scan=" + criteria_.scanArgument);
     scanClick();
@@ -52,10 +54,10 @@ void MainWindow::startScanKey() {
     });
 }
 
-// Runs one scan command. Events run during the scan, so every way of starting another one is
-// shut until this one is over.
+// Runs one scan command. Events run during the scan, so every way of starting another scan or a
+// batch is shut until this one is over.
 void MainWindow::runScan(bool replacesList, const std::function<void()>& command) {
-    if (scanRunning() || !useAddress())
+    if (runActive() || !useAddress())
         return;
     // In scan-to-file mode the hits go to the output file and the log tells how it went.
     if (state_.scanToFile)
@@ -66,13 +68,7 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
         state_.maxListWidth = listPages_->itemView()->width();
         listPages_->itemView()->setHorizontalExtent(0);
     }
-    setScanRunning(true);
-    try {
-        command();
-    } catch (const std::exception& e) {
-        showMessage(MessageKind::Error, e.what());
-    }
-    setScanRunning(false);
+    runGuarded(command);
     if (listPages_->logShowing())
         listPages_->logView()->scrollToBottom();
     afterScan();
@@ -80,12 +76,33 @@ void MainWindow::runScan(bool replacesList, const std::function<void()>& command
         close();
 }
 
-void MainWindow::setScanRunning(bool running) {
-    scanning_ = running;
-    scanButtons_->setScanRunning(running);
-    scanAction_->setEnabled(!running);
-    outputCommands_->setRunActive(running);
-    configCommands_->setRunActive(running);
+void MainWindow::runBatch(const std::function<void()>& command) {
+    if (runActive())
+        return;
+    runGuarded(command);
+    if (closeRequested_)
+        close();
+}
+
+// Events run during a scan or a batch (Stop and Esc reach it that way), so every way of starting
+// a run is shut while `command` runs; Stop stays open.
+void MainWindow::runGuarded(const std::function<void()>& command) {
+    setRunActive(true);
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showMessage(MessageKind::Error, e.what());
+    }
+    setRunActive(false);
+}
+
+void MainWindow::setRunActive(bool active) {
+    running_ = active;
+    scanButtons_->setScanRunning(active);
+    scanAction_->setEnabled(!active);
+    outputCommands_->setRunActive(active);
+    configCommands_->setRunActive(active);
+    renameCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

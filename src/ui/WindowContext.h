@@ -23,12 +23,16 @@ class CommandHost {
 public:
     virtual ~CommandHost() = default;
 
-    // A scan runs: a command that would change the list or the files it works on waits for its end.
-    virtual bool scanRunning() const = 0;
-    // Runs a scan command from the address bar's folder, with every way of starting another one
-    // shut until it is over. `replacesList`: the hits take the list's place rather than join it,
-    // so its scroll width starts afresh.
+    // A scan or a batch runs: a command that would change the list or the files it works on
+    // waits for its end.
+    virtual bool runActive() const = 0;
+    // Runs a scan command from the address bar's folder, with every way of starting another scan
+    // or a batch shut until it is over. `replacesList`: the hits take the list's place rather
+    // than join it, so its scroll width starts afresh.
     virtual void runScan(bool replacesList, const std::function<void()>& command) = 0;
+    // Runs a batch command (a rename, a copy...) behind the same guard: nothing runs while
+    // another scan or batch runs, and no scan or batch starts until it is over.
+    virtual void runBatch(const std::function<void()>& command) = 0;
     // The scan's start directory (a path or "This PC"), shown in the address bar too.
     virtual void setSelectedDir(const std::string& dir) = 0;
     // With the "Tree" and "Scan" tabs showing, the scan combo takes the focus (after a save).

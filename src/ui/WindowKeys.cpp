@@ -41,7 +41,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Notes the press; swallows F3 and F4 so that no control (a combo box opens its list on F4)
+// Notes the press; swallows F3, F4 and F7 so that no control (a combo box opens its list on F4)
 // acts on them as well.
 bool WindowKeys::keyPressed(const QKeyEvent& event) {
     switch (event.key()) {
@@ -50,6 +50,7 @@ bool WindowKeys::keyPressed(const QKeyEvent& event) {
             return false;
         case Qt::Key_F3:
         case Qt::Key_F4:
+        case Qt::Key_F7:
             if (!isWindowFunctionKey(event.modifiers()))
                 return false;
             pressedKey_ = event.key();
@@ -74,6 +75,10 @@ void WindowKeys::keyReleased(const QKeyEvent& event) {
         case Qt::Key_F4:
             if (isWindowFunctionKey(event.modifiers()))
                 emit f4Released();
+            break;
+        case Qt::Key_F7:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f7Released();
             break;
         default:
             break;

@@ -21,6 +21,7 @@ signals:
     void escapeReleased();
     void f3Released();
     void f4Released();
+    void f7Released();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

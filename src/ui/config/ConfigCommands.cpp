@@ -204,7 +204,7 @@ void ConfigCommands::applyStyle() {
 // Reset1Click: the defaults and the settings file once more, without the window's geometry and
 // style, which only start-up reads.
 void ConfigCommands::resetSelectionCriteria() {
-    if (context_.host.scanRunning())
+    if (context_.host.runActive())
         return;
     ConfigTargets targets = configTargets();
     ConfigContext context = configContext();

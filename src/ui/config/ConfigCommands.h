@@ -37,6 +37,9 @@ public:
     ConfigCommands(const WindowContext& context, const Panels& panels);
 
     QAction* resetAction() const { return reset_; }
+    // The Options menu's confirmation check marks, as the settings file keeps them; the
+    // commands whose runs they govern show and change them.
+    ConfirmOptions& confirmOptions() { return confirm_; }
 
     // Reads the command line `args` (the program path first), settles where the program's files
     // are (`env`), reads the settings file and shows what it holds, and sets the start folder.

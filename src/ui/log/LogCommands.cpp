@@ -76,7 +76,7 @@ void LogCommands::find() {
     const bool inItems = lists_.itemsShowing();
     const bool inLog = lists_.logShowing();
     // A running scan holds back the lines it has found so far.
-    if ((!inItems && !inLog) || (inItems && context_.host.scanRunning()))
+    if ((!inItems && !inLog) || (inItems && context_.host.runActive()))
         return;
     const std::optional<QString> typed = askFindText(
         QStringLiteral("Find in ") + (inItems ? QStringLiteral("Items") : QStringLiteral("Log")));

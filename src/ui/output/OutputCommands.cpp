@@ -38,8 +38,8 @@ void OutputCommands::setRunActive(bool active) {
 }
 
 void OutputCommands::saveItemList() {
-    // A scan to a file holds the output file until it ends.
-    if (context_.host.scanRunning())
+    // A scan to a file holds the output file until it ends; a batch changes the list.
+    if (context_.host.runActive())
         return;
     kestrix::saveItemList(
         output_, [this] { return chooseOutputFile(); }, windowCaption(), context_.items,

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "UiTestSupport.h"
 #include "core/scan/ItemEntry.h"
 
@@ -114,6 +117,7 @@ private slots:
     void longerLinesWidenTheList();
     void renameBarRenamesLineAfterLine();
     void renameBarTemplateNumbersTheSelectedLines();
+    void renameBarKeepsTheBytesOfAShownName();
 };
 
 void RenameCommandsTest::renameEntriesSitInTheirMenus() {
@@ -586,6 +590,38 @@ void RenameCommandsTest::renameBarTemplateNumbersTheSelectedLines() {
     QCOMPARE(entriesOf(tree), QStringList({"001.txt", "002.doc", "003.txt"}));
     QVERIFY(edit->text().isEmpty());
     QCOMPARE(harness.window().answeredMessages().size(), 2);
+}
+
+// A name that is not valid UTF-8 shows replaced in the field; unedited, it is still the name the
+// file has, so Enter changes nothing, and an edited name renames that very file.
+void RenameCommandsTest::renameBarKeepsTheBytesOfAShownName() {
+    FixtureTree tree;
+    const std::string odd = tree.root() + "-x | y\xff.txt";
+    const int fd = ::open(odd.c_str(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    tree.addFile("other.txt");
+    WindowHarness harness(tree.root());
+    scanEverything(harness);
+    harness.find<QAction>("ShowRename1")->trigger();
+    QTest::keyClick(harness.find<QComboBox>("ComboBox5"), Qt::Key_Down);
+    // The odd name sorts first ('-' before 'o').
+    auto* list = harness.find<QListView>("ListBox1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    auto* edit = harness.find<QLineEdit>("Edit1");
+    QCOMPARE(edit->text(), QStringLiteral("-x | y\uFFFD.txt"));
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(harness.window().answeredMessages().isEmpty());
+    QCOMPARE(harness.fileSystem().exists(odd), true);
+    QCOMPARE(edit->text(), QStringLiteral("-x | y\uFFFD.txt"));
+
+    edit->setText("clean.txt");
+    harness.window().setNextAnswers({Answer::Yes});
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(entriesOf(tree), QStringList({"clean.txt", "other.txt"}));
+    QCOMPARE(listedNames(harness).first(), QStringLiteral("clean.txt"));
 }
 
 int runRenameCommandsTests(int argc, char** argv) {

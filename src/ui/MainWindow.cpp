@@ -144,7 +144,7 @@ void MainWindow::composeCommands() {
     logCommands_ = std::make_unique<LogCommands>(context_, *listPages_);
     outputCommands_ = std::make_unique<OutputCommands>(context_, *listPages_, driver_);
     configCommands_ = std::make_unique<ConfigCommands>(
-        context_, ConfigCommands::Panels{*topPanel_, *criteriaPanel_, *listPages_});
+        context_, ConfigCommands::Panels{*topPanel_, *criteriaPanel_, *listPages_, *renameBar_});
     connect(configCommands_.get(), &ConfigCommands::settingsShown, logCommands_.get(),
             &LogCommands::showSwitches);
     connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, this,

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +107,7 @@ class RenameCommandsTest : public QObject {
 
 private slots:
     void renameEntriesSitInTheirMenus();
+    void settingsShowTheBarAndTheCheckMarks();
     void renameWithoutLinesOrSelectionSaysWhy();
     void rulesDialogRefusesWhatItCannotUse_data();
     void rulesDialogRefusesWhatItCannotUse();
@@ -156,6 +158,19 @@ void RenameCommandsTest::renameEntriesSitInTheirMenus() {
     QVERIFY(!rename->isEnabled() && !renameContext->isEnabled());
     selectNames(harness, {"a.txt"});
     QVERIFY(rename->isEnabled() && renameContext->isEnabled());
+}
+
+// The rename bar, its mode and the check marks show what the settings file holds.
+void RenameCommandsTest::settingsShowTheBarAndTheCheckMarks() {
+    ProgramHome home;
+    home.writeSettings({"[Confirm]", "Conr=0", "Prer=0", "[Prefs]", "Rename=1", "ComboRename=1"});
+    WindowHarness harness(home, {});
+    QVERIFY(harness.find<QWidget>("Panel10")->isVisible());
+    QCOMPARE(harness.find<QComboBox>("ComboBox5")->currentText(), QStringLiteral("Rename"));
+    QVERIFY(harness.find<QAction>("ShowRename1")->isChecked());
+    QVERIFY(!harness.find<QAction>("ConfirmRename1")->isChecked());
+    QVERIFY(!harness.find<QAction>("PreviewRename1")->isChecked());
+    QVERIFY(harness.find<QAction>("ConfirmRenDir1")->isChecked());
 }
 
 void RenameCommandsTest::renameWithoutLinesOrSelectionSaysWhy() {
@@ -505,6 +520,13 @@ void RenameCommandsTest::renameBarRenamesLineAfterLine() {
     QVERIFY(harness.window().state().showRename);
     QVERIFY(harness.find<QAction>("ShowRename1")->isChecked());
 
+    // The mouse entering the field gives it the focus.
+    auto* edit = harness.find<QLineEdit>("Edit1");
+    QVERIFY(!edit->hasFocus());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), edit->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(edit, &enter);
+    QVERIFY(edit->hasFocus());
+
     // "Rename" chosen, a click on a line puts its name into the field, caret at the start.
     auto* mode = harness.find<QComboBox>("ComboBox5");
     QCOMPARE(mode->itemText(0), QStringLiteral("Template"));
@@ -513,7 +535,6 @@ void RenameCommandsTest::renameBarRenamesLineAfterLine() {
     auto* list = harness.find<QListView>("ListBox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
-    auto* edit = harness.find<QLineEdit>("Edit1");
     QCOMPARE(edit->text(), QStringLiteral("report.txt"));
     QCOMPARE(edit->cursorPosition(), 0);
     QVERIFY(!edit->hasSelectedText());

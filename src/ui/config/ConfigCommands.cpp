@@ -17,6 +17,7 @@
 #include "ui/QtText.h"
 #include "ui/Themes.h"
 #include "ui/TopPanel.h"
+#include "ui/rename/RenameBar.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 
@@ -142,6 +143,7 @@ void ConfigCommands::noteWindowSettings() {
     windowSettings_.height = normal.height();
     windowSettings_.split = leftPaneWidth_;
     windowSettings_.split2 = previewHeight_;
+    windowSettings_.comboRename = static_cast<int>(panels_.renameBar.mode());
 }
 
 // Start-up read a geometry: a window beyond the right or bottom edge of the desktop comes back
@@ -175,6 +177,7 @@ void ConfigCommands::showSettings() {
     for (const std::string& address : histories_.addresses)
         addresses << pathText(address);
     panels_.top.showAddresses(addresses);
+    panels_.renameBar.setMode(static_cast<RenameBarMode>(windowSettings_.comboRename));
     emit settingsShown();
     applyUserFont();
     state.maxListWidth = panels_.lists.itemView()->width();

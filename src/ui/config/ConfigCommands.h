@@ -17,6 +17,7 @@ namespace kestrix::ui {
 
 class CriteriaPanel;
 class ListPages;
+class RenameBar;
 class TopPanel;
 
 // The window's start-up (FormCreate), shut-down (FormCloseQuery) and "Reset selection criteria"
@@ -32,6 +33,7 @@ public:
         TopPanel& top;
         CriteriaPanel& criteria;
         ListPages& lists;
+        RenameBar& renameBar;
     };
 
     ConfigCommands(const WindowContext& context, const Panels& panels);

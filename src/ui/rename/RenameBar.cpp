@@ -55,6 +55,10 @@ RenameBarMode RenameBar::mode() const {
     return static_cast<RenameBarMode>(mode_->currentIndex());
 }
 
+void RenameBar::setMode(RenameBarMode mode) {
+    mode_->setCurrentIndex(static_cast<int>(mode));
+}
+
 std::string RenameBar::text() const {
     const QString typed = field_->text();
     if (!shownName_.isNull() && typed == shownName_)

@@ -24,6 +24,7 @@ public:
     explicit RenameBar(QWidget* parent = nullptr);
 
     RenameBarMode mode() const;
+    void setMode(RenameBarMode mode);
     // Edit1's text as the bytes of a name. A name put in by showName() keeps its exact bytes
     // while it is not edited, so that one not valid UTF-8 stays the name it is.
     std::string text() const;

@@ -41,12 +41,14 @@ PreviewRenameDialog::PreviewRenameDialog(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    count_->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(count_, 1);
+    buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
+    layout->addWidget(count_);
     layout->addLayout(buttons);
     resize(2 * 282 + 40, 360);
 }

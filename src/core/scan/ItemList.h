@@ -73,8 +73,9 @@ private:
     void aboutToChange();
     void changed();
     void mergePending(const std::function<void()>& between);
-    // Sorts the lines [from, to), carrying their selection.
-    void sortRange(std::size_t from, std::size_t to);
+    // Sorts the lines [from, to), which begin with the same `shared` bytes once folded,
+    // carrying their selection.
+    void sortRange(std::size_t from, std::size_t to, std::size_t shared);
     std::size_t lastRunEnd() const { return runEnds_.empty() ? pendingFrom_ : runEnds_.back(); }
     void recomputeLongest();
 
@@ -88,7 +89,9 @@ private:
     // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
     std::vector<std::size_t> runEnds_;
     std::size_t runBytes_ = 0;       // of the lines after the last run
-    std::size_t pendingShared_ = 0;  // bytes every pending line begins with
+    std::size_t pendingShared_ = 0;  // bytes every pending line begins with, once folded
+    // Of each line of a sorted run: the folded prefix it shares with the line before it.
+    std::vector<std::size_t> common_;
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
 };

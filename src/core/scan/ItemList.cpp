@@ -70,17 +70,8 @@ void ItemList::sortRange(std::size_t from, std::size_t to, std::size_t shared) {
 std::size_t ItemList::add(std::string line) {
     longest_ = std::max(longest_, line.size());
     if (suspended_ > 0) {
-        if (sorted_ && (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes)) {
-            sortRange(lastRunEnd(), lines_.size(), pendingShared_);
-            runEnds_.push_back(lines_.size());
-            runBytes_ = 0;
-        }
-        runBytes_ += line.size();
-        pendingShared_ =
-            lines_.size() == pendingFrom_
-                ? line.size()
-                : foldedCommonPrefix(
-                      std::string_view(lines_[pendingFrom_]).substr(0, pendingShared_), line);
+        if (sorted_)
+            collectSorted(line);
         lines_.push_back(std::move(line));
         selected_.push_back(0);
         return lines_.size() - 1;
@@ -93,6 +84,20 @@ std::size_t ItemList::add(std::string line) {
     const auto index = static_cast<std::size_t>(at - lines_.begin());
     insert(index, std::move(line));
     return index;
+}
+
+void ItemList::collectSorted(const std::string& line) {
+    if (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes) {
+        sortRange(lastRunEnd(), lines_.size(), pendingShared_);
+        runEnds_.push_back(lines_.size());
+        runBytes_ = 0;
+    }
+    runBytes_ += line.size();
+    pendingShared_ =
+        lines_.size() == pendingFrom_
+            ? line.size()
+            : foldedCommonPrefix(std::string_view(lines_[pendingFrom_]).substr(0, pendingShared_),
+                                 line);
 }
 
 void ItemList::insert(std::size_t index, std::string line) {

@@ -72,6 +72,8 @@ public:
 private:
     void aboutToChange();
     void changed();
+    // Before `line` joins the lines collected for a sorted list: sorts the run it ends.
+    void collectSorted(const std::string& line);
     void mergePending(const std::function<void()>& between);
     // Sorts the lines [from, to), which begin with the same `shared` bytes once folded,
     // carrying their selection.

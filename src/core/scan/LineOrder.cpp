@@ -13,7 +13,9 @@ std::size_t foldedCommonPrefix(std::string_view a, std::string_view b, std::size
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = std::min(from, n);
     while (i < n) {
-        // Equal bytes are equal once folded too: pass over them a word at a time.
+        // Equal bytes are equal once folded too: pass over them 32 bytes, then a word at a time.
+        while (i + 32 <= n && std::memcmp(a.data() + i, b.data() + i, 32) == 0)
+            i += 32;
         while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0)
             i += 8;
         for (const std::size_t end = std::min(n, i + 8); i < end; ++i) {

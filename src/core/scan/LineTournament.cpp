@@ -10,6 +10,8 @@ namespace kestrix {
 
 namespace {
 
+constexpr std::size_t PrefetchDistance = 8;
+
 unsigned foldedByteAt(const std::string& line, std::size_t at) {
     return at < line.size() ? static_cast<unsigned char>(asciiUpper(line[at])) + 1u : 0u;
 }
@@ -47,10 +49,10 @@ std::size_t LineTournament::take() {
     const Head taken = winner_;
     Run& run = runs_[taken.run];
     ++run.begin;
-    // The run's line after its new head is fetched now, so that it is in the cache when the
-    // head is taken: a run comes up again only after the others have given lines.
-    if (run.begin + 1 < run.end)
-        __builtin_prefetch(lines_[run.begin + 1].data());
+    // A line some way down the run is fetched now, so that it is in the cache when it comes
+    // up, also where the run gives many lines in a row (those of one folder).
+    if (run.begin + PrefetchDistance < run.end)
+        __builtin_prefetch(lines_[run.begin + PrefetchDistance].data());
     Head next = headOf(taken.run, run.begin < run.end ? common_[run.begin] : 0);
     // The losers on the way up were counted against the line taken, as the new head is.
     for (std::size_t node = (runs_.size() + taken.run) / 2; node >= 1; node /= 2) {

@@ -88,22 +88,22 @@ std::size_t ItemList::add(std::string line) {
 
 void ItemList::collectSorted(const std::string& line) {
     if (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes) {
-        sortRange(lastRunEnd(), lines_.size(), pendingShared_);
+        sortRange(lastRunEnd(), lines_.size(), runShared_);
         runEnds_.push_back(lines_.size());
         runBytes_ = 0;
     }
     runBytes_ += line.size();
-    pendingShared_ =
-        lines_.size() == pendingFrom_
-            ? line.size()
-            : foldedCommonPrefix(std::string_view(lines_[pendingFrom_]).substr(0, pendingShared_),
-                                 line);
+    // Found while the lines are in the cache, so that sorting the run passes over it at once.
+    runShared_ = lines_.size() == lastRunEnd()
+                     ? line.size()
+                     : foldedCommonPrefix(
+                           std::string_view(lines_[lastRunEnd()]).substr(0, runShared_), line);
 }
 
 void ItemList::insert(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
@@ -118,7 +118,7 @@ void ItemList::insert(std::size_t index, std::string line) {
 void ItemList::replace(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     lines_[index] = std::move(line);
     changed();
@@ -127,7 +127,7 @@ void ItemList::replace(std::size_t index, std::string line) {
 void ItemList::remove(std::size_t index) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     if (selected_[index])
         --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -147,7 +147,7 @@ void ItemList::removeSelected() {
         return;
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (selected_[i])
@@ -168,7 +168,7 @@ void ItemList::removeSelected() {
 void ItemList::clear() {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     lines_.clear();
     selected_.clear();
     selectedCount_ = 0;
@@ -185,7 +185,7 @@ void ItemList::beginUpdate() {
         pendingFrom_ = lines_.size();
         runEnds_.clear();
         runBytes_ = 0;
-        pendingShared_ = 0;
+        runShared_ = 0;
     }
 }
 
@@ -205,8 +205,7 @@ void ItemList::mergePending(const std::function<void()>& between) {
     if (pendingFrom_ >= lines_.size())
         return;
     const bool hadLines = pendingFrom_ > 0;
-    const std::size_t shared = hadLines ? 0 : pendingShared_;
-    sortRange(lastRunEnd(), lines_.size(), shared);
+    sortRange(lastRunEnd(), lines_.size(), runShared_);
     // The lines there before are the first run; on equal lines the earlier run goes first, as a
     // stable sort. What each of them shares with the one before it is found here.
     std::vector<LineTournament::Run> runs;
@@ -228,7 +227,7 @@ void ItemList::mergePending(const std::function<void()>& between) {
     // One pass over every run at once, the selection carried: the heads of the runs stay in the
     // cache, so each line is fetched from memory once (merging runs two by two would fetch it
     // once per pass).
-    LineTournament tournament(lines_.data(), common_.data(), std::move(runs), shared);
+    LineTournament tournament(lines_.data(), common_.data(), std::move(runs));
     std::vector<std::string> lines;
     std::vector<std::uint8_t> selected;
     lines.reserve(lines_.size());

@@ -90,8 +90,8 @@ private:
     std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
     // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
     std::vector<std::size_t> runEnds_;
-    std::size_t runBytes_ = 0;       // of the lines after the last run
-    std::size_t pendingShared_ = 0;  // bytes every pending line begins with, once folded
+    std::size_t runBytes_ = 0;   // of the lines after the last run
+    std::size_t runShared_ = 0;  // bytes every line after the last run begins with, once folded
     // Of each line of a sorted run: the folded prefix it shares with the line before it.
     std::vector<std::size_t> common_;
     std::size_t longest_ = 0;

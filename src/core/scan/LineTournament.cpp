@@ -19,16 +19,16 @@ unsigned foldedByteAt(const std::string& line, std::size_t at) {
 }  // namespace
 
 LineTournament::LineTournament(const std::string* lines, const std::size_t* common,
-                               std::vector<Run> runs, std::size_t shared)
+                               std::vector<Run> runs)
     : lines_(lines), common_(common), runs_(std::move(runs)), losers_(runs_.size()) {
     const std::size_t count = runs_.size();
     if (count == 0)
         return;
-    // Every head shares `shared` bytes with a line before them all; the winners of the matches
-    // are found from the leaves up.
+    // The first heads are counted against an empty line before them all; the winners of the
+    // matches are found from the leaves up.
     std::vector<Head> winners(2 * count);
     for (std::size_t run = 0; run < count; ++run)
-        winners[count + run] = headOf(run, shared);
+        winners[count + run] = headOf(run, 0);
     for (std::size_t node = count - 1; node >= 1; --node) {
         Head left = winners[2 * node], right = winners[2 * node + 1];
         const bool leftFirst = before(left, right);

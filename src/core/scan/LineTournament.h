@@ -23,10 +23,8 @@ public:
     };
 
     // `lines[begin, end)` of every run are in list order; `common[i]` is the folded prefix line
-    // i shares with line i - 1 of its run (read for each line of a run but its first). Every
-    // line begins with the same `shared` bytes once folded.
-    LineTournament(const std::string* lines, const std::size_t* common, std::vector<Run> runs,
-                   std::size_t shared);
+    // i shares with line i - 1 of its run (read for each line of a run but its first).
+    LineTournament(const std::string* lines, const std::size_t* common, std::vector<Run> runs);
 
     bool done() const { return winner_.line == Ended; }
     // The index of the next line in list order.

@@ -15,9 +15,10 @@ struct SortedLines {
     std::vector<std::size_t> common;  // the folded prefix it shares with the line before it
 };
 
-// Sorts `count` lines, which all begin with the same `shared` bytes once folded: by the 16
-// folded bytes after those, then lines whose 16 bytes are equal by a tournament among
-// themselves (see LineTournament), which passes over what they share.
+// Sorts `count` lines, which all begin with the same `shared` bytes once folded (a hint: the
+// prefix they share is looked for from there). The prefix decides nothing: the lines are keyed
+// by the 16 folded bytes after it and the keys are sorted in the cache; the lines of a key that
+// several of them have are sorted the same way after the prefix those share.
 SortedLines sortedOrder(const std::string* lines, std::size_t count, std::size_t shared = 0);
 
 // The length of the prefix `a` and `b` share once ASCII-folded, looked for from `from` on

@@ -48,6 +48,40 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     EXPECT_EQ(batched.selectedCount(), 1u);
 }
 
+// Lines come folder by folder, as from a walk: runs hold parts of many folders whose paths go
+// on well past the bytes every line shares, and names that differ only in case, that are
+// prefixes of others, or that are equal; lines already in the list merge in with their
+// selection.
+TEST(ItemListTest, RunsOfFoldersMergeIntoTheOrderOfInsertingOneAtATime) {
+    const std::string names[] = {"a",   "A",        "ab",     "Ab",    "a b",
+                                 "a_b", "\xc3\xa4", "readme", "README"};
+    std::mt19937 random(3);
+    ItemList oneByOne, batched;
+    for (const char* old : {": |  | /t/folder 1/ | z | 1", ": |  | /t/ | old | 1"}) {
+        oneByOne.add(old);
+        batched.add(old);
+    }
+    const std::string selected = ": |  | /t/ | old | 1";
+    batched.setSelected(batched.line(0) == selected ? 0 : 1, true);
+    batched.beginUpdate();
+    for (int folder = 0; folder < 300; ++folder) {
+        std::string path = "/t/";
+        for (auto depth = random() % 4; depth > 0; --depth)
+            path += (random() % 2 ? "folder " : "FOLDER ") + std::to_string(random() % 5) + "/";
+        for (auto n = random() % 60; n > 0; --n) {
+            const std::string line = ": |  | " + path + " | " + names[random() % std::size(names)] +
+                                     " | " + std::to_string(random() % 3);
+            oneByOne.add(line);
+            batched.add(line);
+        }
+    }
+    batched.endUpdate();
+    ASSERT_EQ(batched.lines(), oneByOne.lines());
+    EXPECT_EQ(batched.selectedCount(), 1u);
+    const auto at = std::find(batched.lines().begin(), batched.lines().end(), selected);
+    EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));
+}
+
 // Case pairs, prefixes of each other, bytes on both sides of the letters and of 0x80, and equal
 // lines: the sort must give the order of comparing line by line, equal lines as added.
 TEST(ItemListTest, SortingGivesTheOrderOfTheLineComparison) {

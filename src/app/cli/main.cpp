@@ -1,6 +1,9 @@
 // kestrix-cli: the scan of the window, from the shell. Parses the arguments into the criteria
 // and session options the window fills, runs the same scan driver, and prints the item list.
 
+#include <sys/uio.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -29,22 +32,48 @@ constexpr int ExitScanned = 0;
 constexpr int ExitWriteFailed = 1;
 constexpr int ExitBadArguments = 2;
 
-// Every line and a line feed, in chunks of about a megabyte.
-bool writeLines(const std::vector<std::string>& lines, std::FILE* out) {
-    constexpr std::size_t chunkSize = std::size_t(1) << 20;
-    std::string chunk;
-    chunk.reserve(chunkSize + 4096);
-    for (const std::string& line : lines) {
-        chunk += line;
-        chunk += '\n';
-        if (chunk.size() >= chunkSize) {
-            if (std::fwrite(chunk.data(), 1, chunk.size(), out) != chunk.size()) {
-                return false;
-            }
-            chunk.clear();
+// Writes every piece, however much of them each call takes.
+bool writeAll(int fd, std::vector<iovec>& pieces) {
+    std::size_t first = 0;
+    while (first < pieces.size()) {
+        const ssize_t written =
+            ::writev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        auto left = static_cast<std::size_t>(written);
+        for (; first < pieces.size() && left >= pieces[first].iov_len; ++first)
+            left -= pieces[first].iov_len;
+        if (left > 0) {
+            pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
+            pieces[first].iov_len -= left;
         }
     }
-    return std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size() && std::fflush(out) == 0;
+    return true;
+}
+
+// Every line and a line feed, handed to the kernel where they lie, some hundreds a call: the
+// lines of a deep tree hold many megabytes, not worth a copy.
+bool writeLines(const std::vector<std::string>& lines, std::FILE* out) {
+    if (std::fflush(out) != 0)
+        return false;
+    static char lineFeed = '\n';
+    constexpr std::size_t batchLines = 512;  // two pieces each, within IOV_MAX
+    std::vector<iovec> batch;
+    batch.reserve(2 * batchLines);
+    for (std::size_t next = 0; next < lines.size();) {
+        batch.clear();
+        for (const std::size_t end = std::min(lines.size(), next + batchLines); next < end;
+             ++next) {
+            batch.push_back({const_cast<char*>(lines[next].data()), lines[next].size()});
+            batch.push_back({&lineFeed, 1});
+        }
+        if (!writeAll(::fileno(out), batch))
+            return false;
+    }
+    return true;
 }
 
 void runScan(const cli::Invocation& run, ScanDriver& driver) {

@@ -4,6 +4,7 @@
 
 #include "core/base/Text.h"
 #include "core/scan/LineOrder.h"
+#include "core/scan/LineTournament.h"
 
 namespace kestrix {
 
@@ -42,38 +43,35 @@ constexpr std::size_t MergeStepBytes = std::size_t{8} << 20;
 
 void ItemList::sort() {
     aboutToChange();
-    sortRange(0, lines_.size());
+    sortRange(0, lines_.size(), 0);
+    common_ = {};
     pendingFrom_ = lines_.size();
     runEnds_.clear();
     focused_ = NoFocus;
     changed();
 }
 
-void ItemList::sortRange(std::size_t from, std::size_t to) {
-    const std::vector<std::size_t> order = sortedOrder(lines_.data() + from, to - from);
-    std::vector<std::string> lines(order.size());
-    std::vector<std::uint8_t> selected(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        lines[i] = std::move(lines_[from + order[i]]);
-        selected[i] = selected_[from + order[i]];
+void ItemList::sortRange(std::size_t from, std::size_t to, std::size_t shared) {
+    const SortedLines sorted = sortedOrder(lines_.data() + from, to - from, shared);
+    std::vector<std::string> lines(to - from);
+    std::vector<std::uint8_t> selected(to - from);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = std::move(lines_[from + sorted.order[i]]);
+        selected[i] = selected_[from + sorted.order[i]];
     }
     std::move(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
     std::copy(selected.begin(), selected.end(),
               selected_.begin() + static_cast<std::ptrdiff_t>(from));
+    common_.resize(lines_.size());
+    std::copy(sorted.common.begin(), sorted.common.end(),
+              common_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 std::size_t ItemList::add(std::string line) {
     longest_ = std::max(longest_, line.size());
     if (suspended_ > 0) {
-        if (sorted_ && (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes)) {
-            sortRange(lastRunEnd(), lines_.size());
-            runEnds_.push_back(lines_.size());
-            runBytes_ = 0;
-        }
-        runBytes_ += line.size();
-        pendingShared_ = lines_.size() == pendingFrom_
-                             ? line.size()
-                             : commonPrefixLength(lines_[pendingFrom_], line, pendingShared_);
+        if (sorted_)
+            collectSorted(line);
         lines_.push_back(std::move(line));
         selected_.push_back(0);
         return lines_.size() - 1;
@@ -88,10 +86,24 @@ std::size_t ItemList::add(std::string line) {
     return index;
 }
 
+void ItemList::collectSorted(const std::string& line) {
+    if (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes) {
+        sortRange(lastRunEnd(), lines_.size(), runShared_);
+        runEnds_.push_back(lines_.size());
+        runBytes_ = 0;
+    }
+    runBytes_ += line.size();
+    // Found while the lines are in the cache, so that sorting the run passes over it at once.
+    runShared_ = lines_.size() == lastRunEnd()
+                     ? line.size()
+                     : foldedCommonPrefix(
+                           std::string_view(lines_[lastRunEnd()]).substr(0, runShared_), line);
+}
+
 void ItemList::insert(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
@@ -106,7 +118,7 @@ void ItemList::insert(std::size_t index, std::string line) {
 void ItemList::replace(std::size_t index, std::string line) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     lines_[index] = std::move(line);
     changed();
@@ -115,7 +127,7 @@ void ItemList::replace(std::size_t index, std::string line) {
 void ItemList::remove(std::size_t index) {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     if (selected_[index])
         --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -135,7 +147,7 @@ void ItemList::removeSelected() {
         return;
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (selected_[i])
@@ -156,7 +168,7 @@ void ItemList::removeSelected() {
 void ItemList::clear() {
     aboutToChange();
     runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    pendingShared_ = 0;
+    runShared_ = 0;
     lines_.clear();
     selected_.clear();
     selectedCount_ = 0;
@@ -173,7 +185,7 @@ void ItemList::beginUpdate() {
         pendingFrom_ = lines_.size();
         runEnds_.clear();
         runBytes_ = 0;
-        pendingShared_ = 0;
+        runShared_ = 0;
     }
 }
 
@@ -184,6 +196,7 @@ void ItemList::endUpdate(const std::function<void()>& between) {
         mergePending(between);
     pendingFrom_ = lines_.size();
     runEnds_.clear();
+    common_ = {};
     if (observer_)
         observer_->itemListChanged();
 }
@@ -191,87 +204,40 @@ void ItemList::endUpdate(const std::function<void()>& between) {
 void ItemList::mergePending(const std::function<void()>& between) {
     if (pendingFrom_ >= lines_.size())
         return;
-    sortRange(lastRunEnd(), lines_.size());
-    // The lines there before are the first run; the runs are merged carrying the selection. On
-    // equal lines the earlier run goes first, as a stable sort.
-    std::vector<std::size_t> bounds{0};
-    if (pendingFrom_ > 0)
-        bounds.push_back(pendingFrom_);
-    for (const std::size_t end : runEnds_) {
-        if (end > bounds.back())
-            bounds.push_back(end);
-    }
-    if (lines_.size() > bounds.back())
-        bounds.push_back(lines_.size());
     const bool hadLines = pendingFrom_ > 0;
-    if (bounds.size() <= 2)
+    sortRange(lastRunEnd(), lines_.size(), runShared_);
+    // The lines there before are the first run; on equal lines the earlier run goes first, as a
+    // stable sort. What each of them shares with the one before it is found here.
+    std::vector<LineTournament::Run> runs;
+    std::size_t begin = 0;
+    const auto addRun = [&](std::size_t end) {
+        if (end > begin)
+            runs.push_back({begin, end});
+        begin = std::max(begin, end);
+    };
+    addRun(pendingFrom_);
+    for (const std::size_t end : runEnds_)
+        addRun(end);
+    addRun(lines_.size());
+    if (runs.size() <= 1)
         return;
+    for (std::size_t i = 1; i < pendingFrom_; ++i)
+        common_[i] = foldedCommonPrefix(lines_[i - 1], lines_[i]);
 
-    // One pass over every run at once: the heads of the runs stay in the cache, so each line is
-    // fetched from memory once (merging runs two by two would fetch it once per pass). Each head
-    // carries 16 folded bytes after what every new line shares, so most comparisons end there.
-    // A tournament over the heads finds the next line in one comparison per level.
-    const std::size_t shared = hadLines ? 0 : pendingShared_;
-    struct Head {
-        std::uint64_t high = 0, low = 0;
-        std::size_t next = 0, end = 0;
-    };
-    std::vector<Head> heads(bounds.size() - 1);
-    const auto load = [&](Head& head) {
-        if (head.next < head.end) {
-            head.high = foldedWordAt(lines_[head.next], shared);
-            head.low = foldedWordAt(lines_[head.next], shared + 8);
-        }
-    };
-    for (std::size_t run = 0; run < heads.size(); ++run) {
-        heads[run].next = bounds[run];
-        heads[run].end = bounds[run + 1];
-        load(heads[run]);
-    }
-    // Whether run `a` gives the next line before run `b`; an ended run never does, and on
-    // equal lines the earlier run goes first.
-    const auto before = [&](std::size_t a, std::size_t b) {
-        const Head& x = heads[a];
-        const Head& y = heads[b];
-        if (x.next == x.end || y.next == y.end)
-            return y.next == y.end && x.next != x.end;
-        if (x.high != y.high)
-            return x.high < y.high;
-        if (x.low != y.low)
-            return x.low < y.low;
-        const int order = compareIgnoreAsciiCase(lines_[x.next], lines_[y.next]);
-        return order != 0 ? order < 0 : a < b;
-    };
-    std::size_t leaves = 1;
-    while (leaves < heads.size())
-        leaves *= 2;
-    // winner[node]: the run that wins below the node; the root is node 1, run r is the leaf
-    // leaves + r, and the leaves beyond the runs hold an ended run.
-    std::vector<std::size_t> winner(2 * leaves);
-    const std::size_t none = heads.size();
-    heads.push_back({});
-    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
-        winner[leaves + leaf] = leaf < none ? leaf : none;
-    for (std::size_t node = leaves - 1; node >= 1; --node)
-        winner[node] = before(winner[2 * node + 1], winner[2 * node]) ? winner[2 * node + 1]
-                                                                      : winner[2 * node];
+    // One pass over every run at once, the selection carried: the heads of the runs stay in the
+    // cache, so each line is fetched from memory once (merging runs two by two would fetch it
+    // once per pass).
+    LineTournament tournament(lines_.data(), common_.data(), std::move(runs));
     std::vector<std::string> lines;
     std::vector<std::uint8_t> selected;
     lines.reserve(lines_.size());
     selected.reserve(lines_.size());
     std::size_t stepLines = 0, stepBytes = 0;
-    while (lines.size() < lines_.size()) {
-        const std::size_t run = winner[1];
-        Head& head = heads[run];
-        const std::size_t from = head.next++;
+    while (!tournament.done()) {
+        const std::size_t from = tournament.take();
         stepBytes += lines_[from].size();
         lines.push_back(std::move(lines_[from]));
         selected.push_back(selected_[from]);
-        load(head);
-        for (std::size_t node = (leaves + run) / 2; node >= 1; node /= 2) {
-            const std::size_t left = winner[2 * node], right = winner[2 * node + 1];
-            winner[node] = before(right, left) ? right : left;
-        }
         if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
             stepLines = stepBytes = 0;
             between();

@@ -72,9 +72,12 @@ public:
 private:
     void aboutToChange();
     void changed();
+    // Before `line` joins the lines collected for a sorted list: sorts the run it ends.
+    void collectSorted(const std::string& line);
     void mergePending(const std::function<void()>& between);
-    // Sorts the lines [from, to), carrying their selection.
-    void sortRange(std::size_t from, std::size_t to);
+    // Sorts the lines [from, to), which begin with the same `shared` bytes once folded,
+    // carrying their selection.
+    void sortRange(std::size_t from, std::size_t to, std::size_t shared);
     std::size_t lastRunEnd() const { return runEnds_.empty() ? pendingFrom_ : runEnds_.back(); }
     void recomputeLongest();
 
@@ -87,8 +90,10 @@ private:
     std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
     // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
     std::vector<std::size_t> runEnds_;
-    std::size_t runBytes_ = 0;       // of the lines after the last run
-    std::size_t pendingShared_ = 0;  // bytes every pending line begins with
+    std::size_t runBytes_ = 0;   // of the lines after the last run
+    std::size_t runShared_ = 0;  // bytes every line after the last run begins with, once folded
+    // Of each line of a sorted run: the folded prefix it shares with the line before it.
+    std::vector<std::size_t> common_;
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
 };

@@ -402,17 +402,16 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
     const std::string dateText = formatEntryDate(toLocal(stat.modified));
     const std::string_view volume =
         state_.retrieveVolumename ? std::string_view(volumeField_) : std::string_view();
+    const ItemFieldViews fields{directory ? "." : ":",   volume,   directoryPart(fullName),
+                                lastComponent(fullName), sizeText, dateText};
     if (state_.scanToFile && output_ && output_->isOpen()) {
-        output_->write({directory ? "." : ":", volume, directoryPart(fullName),
-                        lastComponent(fullName), sizeText, dateText},
-                       criteria_.scanArgument);
+        output_->write(fields, criteria_.scanArgument);
     } else {
-        entryBuffer_.clear();
-        appendItemEntry(entryBuffer_,
-                        {directory ? "." : ":", volume, directoryPart(fullName),
-                         lastComponent(fullName), sizeText, dateText},
-                        layout);
-        state_.lineNumber = static_cast<std::int64_t>(items_.add(entryBuffer_));
+        // Written once, at its full length, and handed over: the lines of a deep tree are long.
+        std::string line;
+        line.reserve(itemEntryLength(fields));
+        appendItemEntry(line, fields, layout);
+        state_.lineNumber = static_cast<std::int64_t>(items_.add(std::move(line)));
     }
 
     if (state_.fileCount >= state_.maxItems) {

@@ -95,7 +95,6 @@ private:
     std::string closingLine_;
     int historyIndex_ = -1;
     bool running_ = false;
-    std::string entryBuffer_;
     std::string volumeField_;  // the label of the volume being scanned, as a line shows it
     OutputFile* output_ = nullptr;
     ChooseOutputFile chooseOutput_;

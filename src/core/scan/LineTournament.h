@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kestrix {
+
+// Merges sorted runs of lines into list order (ASCII case folded, then bytes; equal lines in
+// the order of their runs) through a tournament of the runs' heads: a loser tree, where the
+// next line is found in one match per level.
+//
+// Every head carries how many folded bytes it shares with the line taken last, and its folded
+// byte there. Two heads that both follow that line are ordered by these two numbers alone: the
+// one that shares more comes first, else the one with the smaller byte. Only when both are equal
+// are the lines read, from there on, and the loser keeps what it shares with the winner. When a
+// run gives up its head, its next line comes up with what the two share, which the run's own
+// sort recorded. So lines that share a long folder path are never compared from the start again.
+class LineTournament {
+public:
+    struct Run {
+        std::size_t begin, end;
+    };
+
+    // `lines[begin, end)` of every run are in list order; `common[i]` is the folded prefix line
+    // i shares with line i - 1 of its run (read for each line of a run but its first).
+    LineTournament(const std::string* lines, const std::size_t* common, std::vector<Run> runs);
+
+    bool done() const { return winner_.line == Ended; }
+    // The index of the next line in list order.
+    std::size_t take();
+
+private:
+    static constexpr std::size_t Ended = ~std::size_t{0};
+
+    struct Head {
+        std::size_t line = Ended;  // Ended once its run has given every line
+        std::size_t run = 0;
+        std::size_t common = 0;  // folded bytes shared with the line taken last
+        unsigned byte = 0;       // folded byte at `common` plus one; 0 where the line ends
+    };
+
+    Head headOf(std::size_t run, std::size_t common) const;
+    // Whether `x` comes before `y`, both counted against the same line; the loser is then
+    // counted against the winner.
+    bool before(Head& x, Head& y) const;
+    // For lines equal once folded (so of one length): plain bytes, then the order of runs.
+    bool equalFoldedBefore(const Head& x, const Head& y) const;
+
+    const std::string* lines_;
+    const std::size_t* common_;
+    std::vector<Run> runs_;
+    // Run r is the leaf runs + r; node n (1 <= n < runs) holds the loser of the match between
+    // the winners below it, at 2n and 2n + 1.
+    std::vector<Head> losers_;
+    Head winner_;
+};
+
+}  // namespace kestrix

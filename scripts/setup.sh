@@ -3,7 +3,8 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config ccache qt6-base-dev libpcre2-dev libglib2.0-dev
-            libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+            libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+            clang-format)
 test_pkgs=(xvfb xauth dbus bfs findutils xdotool locales)
 
 wanted=("${build_pkgs[@]}")

@@ -9,6 +9,14 @@ void printLine(const std::string& text) {
     std::fputc('\n', stderr);
 }
 
+void printLogLines(ActivityLog& log) {
+    log.onChange = [&log](long long index) {
+        if (index >= 0) {
+            printLine(log.lines()[std::size_t(index)]);
+        }
+    };
+}
+
 Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons) {
     if (verbose_) {
         printLine(text + " No");

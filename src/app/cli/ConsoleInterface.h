@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/UserInterface.h"
+#include "core/log/ActivityLog.h"
 
 namespace kestrix::cli {
 
@@ -22,6 +23,7 @@ public:
     void setBusy(bool) override {}
     void processEvents() override {}
 
+    bool verbose() const { return verbose_; }
     // An error was shown: the scan ended on an invalid mask, expression or size.
     bool errorShown() const { return errorShown_; }
 
@@ -33,5 +35,8 @@ private:
 
 // Writes `text` and a line feed to standard error, bytes as they are.
 void printLine(const std::string& text);
+
+// From now on, every line added to `log` is also printed on standard error.
+void printLogLines(ActivityLog& log);
 
 }  // namespace kestrix::cli

@@ -295,24 +295,57 @@ bool PosixFileSystem::isKernelFileSystem(std::uint64_t device) {
            kernelDevices_->end();
 }
 
-std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
+namespace {
+
+// Examines the entry at `path` (a link itself; trailing separators ignored) in its open parent
+// folder, so that no link in its name is followed. Returns that folder, for the caller to close,
+// or -1 with errno set.
+int statxInParent(const std::string& path, std::string& name, struct statx& st) {
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/')
         trimmed.pop_back();
     const std::string parent(directoryPart(trimmed).empty() ? "./" : directoryPart(trimmed));
-    const std::string name(lastComponent(trimmed));
+    name = lastComponent(trimmed);
+    if (name.empty()) {
+        errno = EINVAL;  // the root has no entry in a folder
+        return -1;
+    }
     const int fd = openDirectory(parent);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
+    if (::statx(fd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
+    std::string name;
     struct statx st {};
-    const bool ok = ::statx(fd, name.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &st) == 0;
-    std::uint32_t bits = 0;
-    if (ok)
-        bits = withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
-    ::close(fd);
-    if (!ok)
+    const int fd = statxInParent(path, name, st);
+    if (fd < 0)
         return std::nullopt;
+    const std::uint32_t bits =
+        withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
+    ::close(fd);
     return bits;
+}
+
+std::optional<EntryStat> PosixFileSystem::statEntry(const std::string& path) {
+    std::string name;
+    struct statx st {};
+    const int fd = statxInParent(path, name, st);
+    if (fd < 0)
+        return std::nullopt;
+    ::close(fd);
+    EntryStat entry = entryStat(name.c_str(), st);
+    entry.attributes = withNormal(entry.attributes);
+    return entry;
 }
 
 std::string PosixFileSystem::volumeRoot(const std::string& path) {

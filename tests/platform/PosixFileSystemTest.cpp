@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "AccessChecks.h"
 #include "TempTree.h"
@@ -242,6 +246,132 @@ TEST(PosixFileSystemTest, ALongListingLetsEventsRunAndCanBeEnded) {
     ASSERT_EQ(fs.listDirectory(tree.root(), entries, false, nullptr, &stopAtTheSecond),
               ListStatus::Ok);
     EXPECT_EQ(entries.size(), 2u + 19u);  // "." and ".." and what was read before the stop
+}
+
+}  // namespace
+}  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+using fixture::TempTree;
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool isEntry(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Whatever stands at the target, the rename fails and both entries stay as they were: rename(2)
+// would replace a file, a link or an empty folder without a word.
+TEST(RenameNoReplaceTest, NeverReplacesAnEntry) {
+    TempTree tree;
+    tree.dir("empty folder");
+    ASSERT_EQ(::symlink("nowhere", tree.path("link").c_str()), 0);
+    writeFile(tree.path("file"), "kept");
+    PosixFileSystem fs;
+    for (const char* target : {"file", "link", "empty folder"}) {
+        SCOPED_TRACE(target);
+        writeFile(tree.path("source"), "moving");
+        std::string error;
+        EXPECT_FALSE(fs.renameNoReplace(tree.path("source"), tree.path(target), error));
+        EXPECT_EQ(error, std::strerror(EEXIST));
+        EXPECT_EQ(readFile(tree.path("source")), "moving");
+    }
+    tree.dir("folder");
+    std::string error;
+    EXPECT_FALSE(fs.renameNoReplace(tree.path("folder"), tree.path("empty folder"), error));
+    EXPECT_EQ(readFile(tree.path("file")), "kept");
+    char link[16] = {};
+    EXPECT_EQ(::readlink(tree.path("link").c_str(), link, sizeof link), 7);
+    EXPECT_TRUE(isEntry(tree.path("folder")));
+    EXPECT_TRUE(isEntry(tree.path("empty folder")));
+}
+
+// Two names of one file (hard links) look like a change of spelling: the step by way of a free
+// name must put the file back under its first name when the second one refuses it.
+TEST(RenameNoReplaceTest, AHardLinkAtTheTargetIsNotReplaced) {
+    TempTree tree;
+    writeFile(tree.path("first"), "one file");
+    ASSERT_EQ(::link(tree.path("first").c_str(), tree.path("second").c_str()), 0);
+    PosixFileSystem fs;
+    std::string error;
+    EXPECT_FALSE(fs.renameNoReplace(tree.path("first"), tree.path("second"), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readFile(tree.path("first")), "one file");
+    EXPECT_EQ(readFile(tree.path("second")), "one file");
+    std::vector<DirEntry> entries;
+    fs.listDirectory(tree.root(), entries, false);
+    EXPECT_EQ(entries.size(), 4u);  // nothing left behind under a passing name
+}
+
+TEST(RenameNoReplaceTest, RenamesFilesFoldersAndHostileNamesExactly) {
+    TempTree tree;
+    PosixFileSystem fs;
+    const std::vector<std::pair<std::string, std::string>> renames{
+        {"a.txt", "A.txt"},  // letter case alone
+        {"x | y.txt", "-n\nz \"q\" 'r'.txt"},
+        {"line\nbreak", "bad \xFF\xFE utf8"},
+        {"folder", "folder \xC3"},
+    };
+    tree.file("folder/inside.txt");
+    for (const auto& [from, to] : renames) {
+        SCOPED_TRACE(to);
+        if (from != "folder")
+            writeFile(tree.path(from), from);
+        std::string error;
+        ASSERT_TRUE(fs.renameNoReplace(tree.path(from), tree.path(to), error)) << error;
+        EXPECT_FALSE(isEntry(tree.path(from)));
+        EXPECT_TRUE(isEntry(tree.path(to)));
+        if (from != "folder") {
+            EXPECT_EQ(readFile(tree.path(to)), from);
+        }
+    }
+    EXPECT_TRUE(isEntry(tree.path("folder \xC3/inside.txt")));
+}
+
+TEST(RenameNoReplaceTest, FailuresCarryTheSystemsReason) {
+    TempTree tree;
+    tree.file("there");
+    PosixFileSystem fs;
+    std::string error;
+    EXPECT_FALSE(fs.renameNoReplace(tree.path("missing"), tree.path("new"), error));
+    EXPECT_EQ(error, std::strerror(ENOENT));
+    EXPECT_FALSE(fs.renameNoReplace(tree.path("there"), tree.path(std::string(256, 'n')), error));
+    EXPECT_EQ(error, std::strerror(ENAMETOOLONG));
+    EXPECT_TRUE(isEntry(tree.path("there")));
+}
+
+TEST(RenameNoReplaceTest, PathsLongerThanTheKernelLimit) {
+    TempTree tree;
+    const std::string name(200, 'n');
+    std::string relative;
+    int fd = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 25; ++i) {  // 25 * 201 bytes: more than PATH_MAX
+        ASSERT_EQ(::mkdirat(fd, name.c_str(), 0755), 0);
+        const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        relative += name + "/";
+    }
+    ::close(::openat(fd, "deep.txt", O_WRONLY | O_CREAT, 0644));
+    PosixFileSystem fs;
+    std::string error;
+    EXPECT_TRUE(fs.renameNoReplace(tree.path(relative + "deep.txt"),
+                                   tree.path(relative + "renamed.txt"), error))
+        << error;
+    struct stat st {};
+    EXPECT_EQ(::fstatat(fd, "renamed.txt", &st, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_NE(::fstatat(fd, "deep.txt", &st, AT_SYMLINK_NOFOLLOW), 0);
+    ::close(fd);
 }
 
 }  // namespace

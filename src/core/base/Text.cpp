@@ -133,6 +133,17 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     return len;
 }
 
+std::vector<std::size_t> characterBounds(std::string_view text) {
+    std::vector<std::size_t> bounds;
+    bounds.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size();) {
+        bounds.push_back(i);
+        i += std::max<std::size_t>(1, utf8SequenceLength(text, i));
+    }
+    bounds.push_back(text.size());
+    return bounds;
+}
+
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {

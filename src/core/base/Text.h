@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrix {
 
@@ -42,6 +43,9 @@ std::string withLineBreakPictures(std::string_view text);
 bool isValidUtf8(std::string_view bytes);
 // Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+// Where the characters of `text` start, in bytes, followed by its size: a valid UTF-8 sequence
+// is one character, and so is every byte outside one.
+std::vector<std::size_t> characterBounds(std::string_view text);
 
 // The marks put between the digits of a shown number: the locale's, or these where it has none.
 struct NumberSeparators {

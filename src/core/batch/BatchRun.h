@@ -16,7 +16,15 @@ namespace kestrix {
 enum class ItemOutcome {
     Done,     // counted as done
     Failed,   // logged by the work under the command's failure key; the failure question follows
-    Skipped,  // nothing to do for this item (its line is unchanged): neither done nor failed
+    Skipped,  // nothing to do for this item after all: neither done nor failed
+};
+
+// What a command finds when it looks at an item, before the item is confirmed.
+enum class ItemCheck {
+    Ready,        // confirmed as the check marks say, then worked on
+    NothingToDo,  // its line is unchanged: neither confirmed, done nor failed
+    Refused,      // cannot be done (logged by the command under its failure key): counted as
+                  // failed, followed by the failure question, never confirmed nor tried
 };
 
 // What one batch command hands the shared loop: its texts and its per-item work. Items are
@@ -27,8 +35,13 @@ struct BatchCommand {
     std::string progressKey;
     // Shown and logged when the run ends at the user's request ("Rename stopped at user request").
     std::string stoppedMessage;
-    // The confirmation question for an item ("Rename A into \r\nB ? "); empty: the item is not
-    // asked about (its kind's check mark is off) and goes by the answer given earlier in the run.
+    // Looks at an item when its turn comes, before it is confirmed (a rename computes the
+    // item's target here, so that names earlier items took count). Not given: every item is
+    // Ready.
+    std::function<ItemCheck(std::size_t item)> check;
+    // The confirmation question for an item ("Rename A into \r\nB ? "); empty or not given: the
+    // item is not asked about (its kind's check mark is off) and goes by the answer given
+    // earlier in the run (Yes at the start).
     std::function<std::string(std::size_t item)> confirmation;
     // Cancel in the confirmation ends the run (true) or only skips the item, like No (false).
     bool cancelEndsRun = true;
@@ -73,5 +86,10 @@ struct BatchSummary {
 };
 BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,
                           const BatchCounts& counts);
+// Puts the summary in the status bar, then logs its log line.
+void reportSummary(BatchEnvironment& env, const BatchSummary& summary);
+// Shows the warning that a run ended at the user's request, logs it and clears the request;
+// runBatch calls it for a run that was stopped, a command for a run it refuses to begin.
+void reportStopped(BatchEnvironment& env, const std::string& stoppedMessage);
 
 }  // namespace kestrix

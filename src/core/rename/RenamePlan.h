@@ -8,6 +8,7 @@
 
 #include "core/rename/RenameRules.h"
 #include "core/rename/RenameTemplate.h"
+#include "core/scan/ItemEntry.h"
 #include "core/scan/ItemList.h"
 
 namespace kestrix {

@@ -31,10 +31,11 @@ struct RenameRunResult {
 };
 
 // Renames `from` to `to` (full paths) and, on success, puts the new name in line `line`, whose
-// other fields stay as they are (RenameFromItemList). Never replaces an entry at `to`, even one
-// that appears a moment before. A failure logs "Rename_Failed=FROM into=TO" and leaves the
-// line and the disk as they were; success logs "Renamed=FROM into=TO" with "Log all commands".
-// `reason` receives the system's reason for a failure.
+// other fields stay as they are (RenameFromItemList). Never replaces an entry at `to`: when one
+// appears there after `to` was chosen, the collision suffix is applied again and the entry is
+// renamed to that name. A failure logs "Rename_Failed=FROM into=TO" and leaves the line and the
+// disk as they were; success logs "Renamed=FROM into=TO" with "Log all commands". `reason`
+// receives the system's reason for a failure.
 bool renameFromItemList(RenameEnvironment& env, std::size_t line, const std::string& from,
                         const std::string& to, std::string& reason);
 
@@ -42,16 +43,28 @@ bool renameFromItemList(RenameEnvironment& env, std::size_t line, const std::str
 // evaluated when its turn comes (so names earlier lines took count), given a suffix while an
 // entry is at it, confirmed per the check marks, and renamed. A line whose new name cannot be
 // used fails with its reason, never tried. Throws ScanError as computeRenameTarget does, before
-// anything is renamed.
+// anything is renamed; a find expression that hits PCRE2's limits on one name fails that line.
+// The caller reports the end with reportBatchRename.
 RenameRunResult batchRename(RenameEnvironment& env, const RenameRules& rules);
+
+// The end of a batch rename (RenameSelectedItems): "Rename=DONE Total=VISITED Time=hh:mm:ss.zzz"
+// in the status bar, logged as it is with "Log Stopwatch", else "Rename DONE items". `counts`
+// are the last run's (the preview's visited count when the rename itself did not run).
+void reportBatchRename(BatchEnvironment& env, const BatchCounts& counts);
 
 // The rename bar's modes: a template for every selected line, or one literal new name.
 enum class RenameBarMode { Template, Rename };
 
-// The rename bar's run (Enter in its field). In "Rename" mode more than one selected line is
-// refused with "Select one single item to rename.". Cancel in a confirmation skips only that
-// line.
+// The rename bar's run (Enter in its field). "Template" expands `text` for every selected line
+// (an empty template leaves no name, so each line is refused); "Rename" gives the one selected
+// line the name `text` in its own folder, and refuses more than one selected line with "Select
+// one single item to rename." and the stop warning. Cancel in a confirmation skips only that
+// line. The caller reports the end with reportRenameBar.
 RenameRunResult renameBarRun(RenameEnvironment& env, RenameBarMode mode, const std::string& text,
                              std::int64_t startNumber, std::int64_t increment);
+
+// The end of a rename bar run: "Rename=DONE Time=hh:mm:ss.zzz" in the status bar; logged
+// "Rename=DONE", then the status with "Log Stopwatch", else "Rename DONE items".
+void reportRenameBar(BatchEnvironment& env, const BatchCounts& counts);
 
 }  // namespace kestrix

@@ -34,12 +34,17 @@ RenameTarget computeRenameTarget(std::string_view attr, const std::string& fullP
                                  std::int64_t number, const RenameRules& rules,
                                  TemplateSources& sources);
 
+// Why `name` cannot be the name of an entry in a folder (empty, ".", "..", holding "/" or a
+// NUL, longer than MaxNameBytes); empty when it can.
+std::string nameRefusal(std::string_view name);
+
 // The levels of a folder path (SplitPath): "/a/b/" gives "", "/a", "/b"; "/" gives none.
 std::vector<std::string> splitPath(std::string_view pathName);
 
 // Gives `toPath` a numbered suffix while `taken` says an entry is there: "a.txt", then
 // "a (0).txt", then "a (0) (1).txt" (each suffix goes before the extension of the name it is
-// added to; a directory's whole name is its base). A change of letter case alone gets none.
+// added to; a directory's whole name is its base). A change of letter case alone gets none. It
+// stops once the name is longer than MaxNameBytes, where no entry can be.
 std::string withCollisionSuffix(const std::string& fromPath, std::string toPath, bool directory,
                                 const std::function<bool(const std::string&)>& taken);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual std::int32_t next() = 0;
+};
+
+// The program's random numbers: a Mersenne Twister seeded once, from the clock, when made.
+class ClockSeededRandom : public RandomSource {
+public:
+    ClockSeededRandom();
+    std::int32_t next() override;
+
+private:
+    std::mt19937 engine_;
+    std::uniform_int_distribution<std::int32_t> numbers_{0, 2147483646};
 };
 
 // What a template draws on besides the item: the file system (for "$crc" and "$md5"), today's

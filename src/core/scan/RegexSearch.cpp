@@ -89,18 +89,26 @@ RegexSearch::RegexSearch(const std::string& pattern, bool caseless)
 
 RegexSearch::~RegexSearch() = default;
 
+void RegexSearch::reserveJitStack(std::string_view subject) const {
+    jitStack_->reserve(std::max(SmallestJitStack, subject.size() * JitStackBytesPerSubjectByte));
+}
+
 int RegexSearch::match(const Compiled& compiled, std::string_view subject,
                        std::uint32_t options) const {
     return pcre2_match(compiled.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
                        0, options, compiled.matchData, jitStack_->context);
 }
 
+void RegexSearch::fail(int code) const {
+    throw ScanError("Regular expression '" + pattern_ + "' failed: " + pcreMessage(code));
+}
+
 bool RegexSearch::found(std::string_view subject) const {
     const bool utf = isValidUtf8(subject);
-    const Compiled& compiled = utf || !bytes_ ? *utf_ : *bytes_;
+    const Compiled& compiled = compiledFor(utf);
     // An empty match does not count: the search goes on for a longer one.
     const std::uint32_t options = PCRE2_NOTEMPTY | (utf ? PCRE2_NO_UTF_CHECK : 0);
-    jitStack_->reserve(std::max(SmallestJitStack, subject.size() * JitStackBytesPerSubjectByte));
+    reserveJitStack(subject);
     int rc = match(compiled, subject, options);
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
         rc = match(compiled, subject, options | PCRE2_NO_JIT);
@@ -108,7 +116,42 @@ bool RegexSearch::found(std::string_view subject) const {
         return true;
     if (rc == PCRE2_ERROR_NOMATCH)
         return false;
-    throw ScanError("Regular expression '" + pattern_ + "' failed: " + pcreMessage(rc));
+    fail(rc);
+}
+
+std::string RegexSearch::substitute(std::string_view subject, std::string_view replacement) const {
+    // In UTF mode PCRE2 refuses a replacement that is not UTF-8: such a pair goes to byte mode.
+    const bool utf = isValidUtf8(subject) && isValidUtf8(replacement);
+    const Compiled& compiled = compiledFor(utf);
+    const std::uint32_t options = PCRE2_SUBSTITUTE_GLOBAL | PCRE2_NOTEMPTY |
+                                  PCRE2_SUBSTITUTE_UNSET_EMPTY | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH |
+                                  (utf ? PCRE2_NO_UTF_CHECK : 0);
+    reserveJitStack(subject);
+    std::string out(subject.size() + replacement.size() + 16, '\0');
+    const auto run = [&](std::uint32_t extra) {
+        for (;;) {
+            PCRE2_SIZE length = out.size();
+            const int rc = pcre2_substitute(
+                compiled.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                options | extra, compiled.matchData, jitStack_->context,
+                reinterpret_cast<PCRE2_SPTR>(replacement.data()), replacement.size(),
+                reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+            // A buffer too small is told the length it needs (its closing NUL included).
+            if (rc == PCRE2_ERROR_NOMEMORY && length > out.size()) {
+                out.resize(length);
+                continue;
+            }
+            if (rc >= 0)
+                out.resize(length);
+            return rc;
+        }
+    };
+    int rc = run(0);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = run(PCRE2_NO_JIT);
+    if (rc < 0)
+        fail(rc);
+    return out;
 }
 
 }  // namespace kestrix

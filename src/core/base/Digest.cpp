@@ -1,0 +1,91 @@
+#include "core/base/Digest.h"
+
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace kestrix {
+
+namespace {
+
+std::string upperHex(const unsigned char* bytes, std::size_t size) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(2 * size);
+    for (std::size_t i = 0; i < size; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+}  // namespace
+
+struct Digest::Md5Context {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+
+    Md5Context() {
+        if (context == nullptr || EVP_DigestInit_ex(context, EVP_md5(), nullptr) != 1)
+            throw std::runtime_error("MD5 is not available");
+    }
+    ~Md5Context() { EVP_MD_CTX_free(context); }
+    Md5Context(const Md5Context&) = delete;
+    Md5Context& operator=(const Md5Context&) = delete;
+};
+
+Digest::Digest(DigestKind kind) : kind_(kind) {
+    if (kind_ == DigestKind::Md5)
+        md5_ = std::make_unique<Md5Context>();
+}
+
+Digest::~Digest() = default;
+
+void Digest::update(std::string_view bytes) {
+    if (kind_ == DigestKind::Crc32) {
+        crc_ = static_cast<std::uint32_t>(
+            crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    } else {
+        EVP_DigestUpdate(md5_->context, bytes.data(), bytes.size());
+    }
+}
+
+std::string Digest::hexText() const {
+    if (kind_ == DigestKind::Crc32) {
+        const std::array<unsigned char, 4> bigEndian{
+            static_cast<unsigned char>(crc_ >> 24), static_cast<unsigned char>(crc_ >> 16),
+            static_cast<unsigned char>(crc_ >> 8), static_cast<unsigned char>(crc_)};
+        return upperHex(bigEndian.data(), bigEndian.size());
+    }
+    // Finishing an MD5 ends its context: a copy is finished, so that feeding can go on.
+    Md5Context finished;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    EVP_MD_CTX_copy_ex(finished.context, md5_->context);
+    EVP_DigestFinal_ex(finished.context, digest.data(), &size);
+    return upperHex(digest.data(), size);
+}
+
+std::string md5Text(std::string_view bytes) {
+    Digest digest(DigestKind::Md5);
+    digest.update(bytes);
+    return digest.hexText();
+}
+
+std::optional<std::string> digestFile(FileSystem& fs, const std::string& path, DigestKind kind,
+                                      std::string& error, const std::function<bool()>& keepGoing) {
+    Digest digest(kind);
+    const bool read = fs.readFileBlocks(
+        path,
+        [&](std::string_view block) {
+            digest.update(block);
+            return !keepGoing || keepGoing();
+        },
+        error);
+    if (!read)
+        return std::nullopt;
+    return digest.hexText();
+}
+
+}  // namespace kestrix

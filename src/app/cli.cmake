@@ -6,6 +6,8 @@ add_executable(kestrix-cli
     ${CMAKE_CURRENT_LIST_DIR}/cli/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ConsoleInterface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/OptionHelpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RenameCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RenameOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ScanCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ScanOptions.cpp
 )

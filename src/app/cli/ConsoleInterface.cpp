@@ -17,7 +17,11 @@ void printLogLines(ActivityLog& log) {
     };
 }
 
-Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons) {
+Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons buttons) {
+    if (buttons == Buttons::YesCancelYesToAll) {
+        printLine(text.substr(0, text.rfind("\r\n")));
+        return Answer::Yes;
+    }
     if (verbose_) {
         printLine(text + " No");
     }

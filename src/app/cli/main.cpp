@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
 #include "platform/UserFolders.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     switch (run.command) {
         case Command::Scan:
             return runScanCommand(run.scan, run.verbose);
+        case Command::Rename:
+            return runRenameCommand(run.rename, run.verbose);
     }
     return ExitBadArguments;
 }

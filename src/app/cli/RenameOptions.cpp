@@ -35,13 +35,14 @@ bool splitAt(std::string_view value, std::string_view& text, int& number) {
     return parseField(value.substr(at + 1), CountDigits, number);
 }
 
-// An option whose value picks one of `choices` for `field`.
+// A word an option takes, and what it picks.
 template <typename Enum>
 struct Choice {
     std::string_view word;
     Enum value;
 };
 
+// Sets `field` to what `word` picks among `choices`.
 template <typename Enum, std::size_t N>
 Problem choose(std::string_view word, const Choice<Enum> (&choices)[N], Enum& field) {
     std::string words;
@@ -257,22 +258,19 @@ CLI::App* addRenameCommand(CLI::App& app, RenameInvocation& run, std::vector<std
     addPaths(*rename, "PATH", "a file, a folder or a link (the link itself), in the order given",
              paths);
     rename->footer(
-        "Computes the new name of each PATH as the \"Rename\" dialog does, the PATHs taking the\n"
-        "running number in the order given, and prints one line per changed item: the old path,\n"
-        "a TAB, the new path (absolute, exact bytes). Without --apply this is the preview: "
-        "nothing\n"
-        "is touched, and each line shows the name the item will really get. A name that is taken\n"
-        "(on disk, or by an earlier PATH) gets a numbered suffix, \" (0)\", and is told on "
-        "standard\n"
-        "error; an item whose new name cannot be used (empty, too long, holding '/') is told\n"
-        "there with the reason, and no line is printed for it. With --apply the renames are made\n"
-        "one after the other, never replacing an entry, and the summary line (Rename=... "
-        "Total=...\n"
-        "Time=...) goes to standard error.\n"
+        "Computes the new name of each PATH as the \"Rename\" dialog does, the PATHs taking\n"
+        "the running number in the order given, and prints one line per changed item: the old\n"
+        "path, a TAB, the new path (absolute, exact bytes). Without --apply this is the\n"
+        "preview: nothing is touched, and each line shows the name the item will really get.\n"
+        "A name that is taken (on disk, or by an earlier PATH) gets a numbered suffix, \" (0)\",\n"
+        "which the preview tells on standard error; an item whose new name cannot be used\n"
+        "(empty, too long, holding '/') is told there with the reason, and no line is printed\n"
+        "for it. With --apply the renames are made one after the other, never replacing an\n"
+        "entry, and the summary line (Rename=... Total=... Time=...) goes to standard error.\n"
         "\n"
         "Exit status: 0 when every change was made (or, without --apply, can be made); 1 when\n"
-        "some item failed (or would fail); 2 for bad arguments or a PATH that is not there, and\n"
-        "then nothing is renamed.");
+        "some item failed (or would fail); 2 for bad arguments or a PATH that is not there,\n"
+        "and then nothing is renamed.");
     return rename;
 }
 

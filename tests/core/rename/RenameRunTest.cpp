@@ -263,7 +263,7 @@ TEST_F(RenameRunTest, TwoLinesMappedToOneNameAndEntriesInTheWay) {
     entry("a.txt");
     entry("b.txt");
     entry("c.txt");
-    tree.dir("same (0).txt");  // a folder is in the way as much as a file
+    tree.dir("same (0) (1).txt");  // a folder is in the way as much as a file
     RenameRules rules;
     rules.findText = "*.*";
     rules.replaceText = "same";
@@ -272,8 +272,8 @@ TEST_F(RenameRunTest, TwoLinesMappedToOneNameAndEntriesInTheWay) {
 
     EXPECT_EQ(result.counts.done, 3);
     EXPECT_EQ(readFile(tree.path("same.txt")), "a.txt");
-    EXPECT_EQ(readFile(tree.path("same (0) (1).txt")), "b.txt");
-    // The name the second line took counts when the third one's turn comes.
+    // The name the first line took counts when the second one's turn comes.
+    EXPECT_EQ(readFile(tree.path("same (0).txt")), "b.txt");
     EXPECT_EQ(readFile(tree.path("same (0) (1) (2).txt")), "c.txt");
     EXPECT_EQ(lineName(2), "same (0) (1) (2).txt");
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Makes the benchmark trees whose names look like a user's, once, under bench/out/ (git-ignored).
 
-    bench/make_corpus.py [OUT]      (default bench/out)
+    bench/make_corpus.py [OUT [TREE...]]    (default bench/out; trees user, wide, chain)
 
 user/   about 300,000 entries: names of 5 to 40 characters in mixed case, with spaces, dashes,
         digits and UTF-8 letters; folders of uneven width (a few very wide, most narrow) and
         depth (1 to 9 levels); files of 0 to 4,095 bytes with a common extension each.
 wide/   one folder of 200,000 such names.
 chain/  a chain of 2,000 nested folders, one file on each level.
+rename/ one folder of 50,000 empty files with such names (made only when named), for renaming.
 
 The generator is seeded: every run makes the same trees. A tree that exists is left alone.
 """
@@ -95,6 +96,13 @@ def make_wide(root, rng, count=200_000):
         write_file(os.path.join(root, unique(rng, taken, lambda: f"{name(rng)}.{rng.choice(EXTS)}")), rng)
 
 
+def make_rename(root, rng, count=50_000):
+    taken = set()
+    for _ in range(count):
+        file_name = unique(rng, taken, lambda: f"{name(rng)}.{rng.choice(EXTS)}")
+        open(os.path.join(root, file_name), "wb").close()
+
+
 def make_chain(root, rng, depth=2000):
     # Relative steps: the path outgrows PATH_MAX long before the bottom.
     fd = os.open(root, os.O_RDONLY | os.O_DIRECTORY)
@@ -122,12 +130,15 @@ def build(out, tree, maker):
     os.rename(partial, final)
 
 
+MAKERS = {"user": make_user, "wide": make_wide, "chain": make_chain, "rename": make_rename}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "out")
+    trees = sys.argv[2:] or ["user", "wide", "chain"]
     os.makedirs(out, exist_ok=True)
-    build(out, "user", make_user)
-    build(out, "wide", make_wide)
-    build(out, "chain", make_chain)
+    for tree in trees:
+        build(out, tree, MAKERS[tree])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,14 @@
-# kestrix-cli: the scan from the shell. Core and platform only, no Qt.
+# kestrix-cli: the scan and the rename from the shell. Core and platform only, no Qt; the
+# arguments are parsed with CLI11.
+find_package(CLI11 CONFIG REQUIRED)
 add_executable(kestrix-cli
     ${CMAKE_CURRENT_LIST_DIR}/cli/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ConsoleInterface.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/OptionHelpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RenameCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/RenameOptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/ScanCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/ScanOptions.cpp
 )
-target_link_libraries(kestrix-cli PRIVATE kestrix_core kestrix_platform)
+target_link_libraries(kestrix-cli PRIVATE kestrix_core kestrix_platform CLI11::CLI11)

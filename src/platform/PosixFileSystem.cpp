@@ -295,24 +295,74 @@ bool PosixFileSystem::isKernelFileSystem(std::uint64_t device) {
            kernelDevices_->end();
 }
 
-std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
+namespace {
+
+constexpr int NoFollow = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+
+std::string withoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// Examines the entry at `path` (a link itself; trailing separators ignored) in its open parent
+// folder, so that no link in its name is followed. Returns that folder, for the caller to close,
+// or -1 with errno set.
+int statxInParent(const std::string& path, std::string& name, struct statx& st) {
+    const std::string trimmed = withoutTrailingSeparators(path);
     const std::string parent(directoryPart(trimmed).empty() ? "./" : directoryPart(trimmed));
-    const std::string name(lastComponent(trimmed));
+    name = lastComponent(trimmed);
+    if (name.empty()) {
+        errno = EINVAL;  // the root has no entry in a folder
+        return -1;
+    }
     const int fd = openDirectory(parent);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
+    if (::statx(fd, name.c_str(), NoFollow, StatxMask, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PosixFileSystem::attributes(const std::string& path) {
+    std::string name;
     struct statx st {};
-    const bool ok = ::statx(fd, name.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &st) == 0;
-    std::uint32_t bits = 0;
-    if (ok)
-        bits = withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
-    ::close(fd);
-    if (!ok)
+    const int fd = statxInParent(path, name, st);
+    if (fd < 0)
         return std::nullopt;
+    const std::uint32_t bits =
+        withNormal(attributeBits(name.c_str(), st) | storedAttributes(fd, name.c_str()));
+    ::close(fd);
     return bits;
+}
+
+std::optional<EntryStat> PosixFileSystem::statEntry(const std::string& path) {
+    const std::string trimmed = withoutTrailingSeparators(path);
+    const std::string name(lastComponent(trimmed));
+    struct statx st {};
+    if (name.empty())
+        return std::nullopt;  // the root has no entry in a folder
+    // A path the kernel takes at once needs no folder opened first: one call per entry when
+    // a batch of many is examined.
+    if (trimmed.size() <= MaxPathPiece) {
+        if (::statx(AT_FDCWD, trimmed.c_str(), NoFollow, StatxMask, &st) != 0)
+            return std::nullopt;
+    } else {
+        std::string ignored;
+        const int fd = statxInParent(trimmed, ignored, st);
+        if (fd < 0)
+            return std::nullopt;
+        ::close(fd);
+    }
+    EntryStat entry = entryStat(name.c_str(), st);
+    entry.attributes = withNormal(entry.attributes);
+    return entry;
 }
 
 std::string PosixFileSystem::volumeRoot(const std::string& path) {
@@ -445,10 +495,25 @@ bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string
                                       std::string& error) {
     const std::string fromName(lastComponent(from));
     const std::string toName(lastComponent(to));
+    if (fromName.empty() || toName.empty()) {
+        error = std::strerror(EINVAL);
+        return false;
+    }
+    // Paths the kernel takes at once need no folders opened first: one call per rename when a
+    // batch of many is renamed. A target that is taken may be the source itself under another
+    // spelling, which the way through the folders below looks at.
+    if (from.size() <= MaxPathPiece && to.size() <= MaxPathPiece) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
     const FolderHandle fromDir{std::string(directoryPart(from))};
     const FolderHandle toDir{std::string(directoryPart(to))};
-    if (fromDir.fd < 0 || toDir.fd < 0 || fromName.empty() || toName.empty()) {
-        error = std::strerror(fromName.empty() || toName.empty() ? EINVAL : errno);
+    if (fromDir.fd < 0 || toDir.fd < 0) {
+        error = std::strerror(errno);
         return false;
     }
     if (::renameat2(fromDir.fd, fromName.c_str(), toDir.fd, toName.c_str(), RENAME_NOREPLACE) == 0)

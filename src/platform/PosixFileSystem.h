@@ -29,6 +29,7 @@ public:
                                                  TextEncoding encoding,
                                                  std::string& error) override;
     bool exists(const std::string& path) override;
+    std::optional<EntryStat> statEntry(const std::string& path) override;
     bool readWholeFile(const std::string& path, std::string& bytes) override;
     bool renameNoReplace(const std::string& from, const std::string& to,
                          std::string& error) override;

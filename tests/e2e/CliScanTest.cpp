@@ -495,13 +495,15 @@ TEST(Errors, BadArgumentsExitTwoWithAReason) {
     };
     const std::string dir = tree.root();
     const std::vector<Case> cases{
-        {{}, "no command given"},
-        {{"list", dir}, "unknown command 'list'"},
-        {{"scan"}, "no directory given"},
-        {{"scan", "--bogus", dir}, "unknown option '--bogus'"},
-        {{"scan", "-x", dir}, "unknown option '-x'"},
-        {{"scan", dir, "-m"}, "option '-m' needs a value"},
-        {{"scan", "--dirs=yes", dir}, "option '--dirs' takes no value"},
+        {{}, "A subcommand is required"},
+        {{"list", dir}, "A subcommand is required"},
+        {{"scan"}, "DIR is required"},
+        {{"scan", ""}, "DIR: an empty path names nothing"},
+        {{"scan", "--bogus", dir}, "The following argument was not expected: --bogus"},
+        {{"scan", "-x", dir}, "The following argument was not expected: -x"},
+        {{"scan", dir, "-m"}, "--mask: 1 required TEXT missing"},
+        {{"scan", "--dirs=yes", dir}, "dirs was given a disallowed flag override"},
+        {{"scan", "--stats", dir}, "--stats requires --out"},
         {{"scan", "--layout", "X", dir}, "--layout 'X'"},
         {{"scan", "--min", "1X", dir}, "--min '1X'"},
         {{"scan", "--max", "1234567890", dir}, "--max '1234567890'"},
@@ -521,7 +523,8 @@ TEST(Errors, BadArgumentsExitTwoWithAReason) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("Try 'kestrix-cli --help'"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Run with --help for more information."), std::string::npos)
+            << run.err;
     }
 }
 
@@ -555,7 +558,7 @@ TEST(Errors, InvalidMaskOrExpressionEndsTheScanWithExitTwo) {
 }
 
 TEST(Help, ListsEveryOptionAndExitsZero) {
-    CliRun run = runCli({"--help"});
+    CliRun run = runCli({"scan", "--help"});
 
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--mask",

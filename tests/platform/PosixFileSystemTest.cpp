@@ -61,6 +61,33 @@ TEST(PosixFileSystemTest, ListsDotEntriesFirstAndMapsAttributes) {
     EXPECT_EQ(find(entries, "fifo")->stat.attributes, attr::System);
 }
 
+TEST(PosixFileSystemTest, OneEntryIsExaminedAsItsFolderListsIt) {
+    TempTree tree;
+    tree.file("plain.txt", 5);
+    tree.dir("folder");
+    ASSERT_EQ(::symlink("folder", tree.path("link").c_str()), 0);
+    ASSERT_EQ(::mkfifo(tree.path("fifo").c_str(), 0644), 0);
+    PosixFileSystem fs;
+    std::vector<DirEntry> entries;
+    ASSERT_EQ(fs.listDirectory(tree.root(), entries, false), ListStatus::Ok);
+
+    for (const char* name : {"plain.txt", "folder", "link", "fifo"}) {
+        SCOPED_TRACE(name);
+        const std::optional<EntryStat> stat = fs.statEntry(tree.path(name));
+        ASSERT_TRUE(stat.has_value());
+        const EntryStat& listed = find(entries, name)->stat;
+        EXPECT_EQ(stat->attributes, listed.attributes);
+        EXPECT_EQ(stat->size, listed.size);
+        EXPECT_EQ(stat->modified, listed.modified);
+        EXPECT_EQ(stat->inode, listed.inode);
+    }
+    // A trailing separator names the same entry; a link stays the link even so.
+    EXPECT_EQ(fs.statEntry(tree.path("folder/"))->attributes, attr::Directory);
+    EXPECT_EQ(fs.statEntry(tree.path("link/"))->attributes, attr::Link);
+    EXPECT_EQ(fs.statEntry(tree.path("missing")), std::nullopt);
+    EXPECT_EQ(fs.statEntry("/"), std::nullopt);  // the root is no entry of a folder
+}
+
 TEST(PosixFileSystemTest, StoredAttributesAreReadOnlyWhenAsked) {
     TempTree tree;
     tree.file("archived");
@@ -106,6 +133,7 @@ TEST(PosixFileSystemTest, PathsLongerThanTheKernelLimit) {
     ASSERT_EQ(fs.listDirectory(tree.path(relative), entries, false), ListStatus::Ok);
     EXPECT_NE(find(entries, "deep.txt"), nullptr);
     EXPECT_EQ(fs.attributes(tree.path(relative + "deep.txt")), attr::Normal);
+    EXPECT_EQ(fs.statEntry(tree.path(relative + "deep.txt"))->attributes, attr::Normal);
 }
 
 // Between the listing of a folder and the descent into a child, the child is renamed away and a

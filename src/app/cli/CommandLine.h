@@ -5,29 +5,49 @@
 #include <vector>
 
 #include "core/config/SessionState.h"
+#include "core/rename/RenameRules.h"
 #include "core/scan/ScanCriteria.h"
 
 namespace kestrix::cli {
 
-// What one run of the command-line front end does: the same criteria and session options the
-// window fills from its controls, plus the few switches of the console itself.
-struct Invocation {
+// `kestrix-cli scan`: the same criteria and session options the window fills from its controls,
+// plus the few switches of the console itself.
+struct ScanInvocation {
     ScanCriteria criteria;
     SessionState state;
-    bool dirAll = false;   // the "Dir *.*" listing instead of a scan
-    bool verbose = false;  // status and log lines on standard error
-    bool help = false;
+    bool dirAll = false;     // the "Dir *.*" listing instead of a scan
     std::string outFile;     // --out: the output file instead of standard output
     bool wholeList = false;  // --stats: save the whole list with its statistics after the scan
 };
 
-// Fills `out` from the arguments that follow the program name. Relative directories (and
-// relative skip lines) are made absolute against `workingDir`, since the walk and the skip list
-// compare whole paths as text. Returns the first problem found, or nothing when all is well.
-std::optional<std::string> parseArguments(const std::vector<std::string>& args,
-                                          const std::string& workingDir, Invocation& out);
+// `kestrix-cli rename`: the rules the "Rename" dialog fills, and the paths to rename, absolute,
+// in the order given.
+struct RenameInvocation {
+    RenameRules rules;
+    std::vector<std::string> paths;
+    bool apply = false;  // rename; without it only the plan is printed
+};
 
-// The text of --help.
-const char* usageText();
+enum class Command { Scan, Rename };
+
+// What one run of the command-line front end does.
+struct Invocation {
+    Command command = Command::Scan;
+    bool verbose = false;  // status and log lines on standard error
+    ScanInvocation scan;
+    RenameInvocation rename;
+};
+
+// Exit statuses every command shares.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailed = 1;        // the command ran, but not all of its work was done
+inline constexpr int ExitBadArguments = 2;  // nothing was done
+
+// Fills `out` from the program's arguments. Relative paths are made absolute against
+// `workingDir`, since the walk, the skip list and the rename compare whole paths as text.
+// Returns the exit status when the run ends here: after --help (printed on standard output) or
+// a problem with the arguments (told on standard error); nothing when the command is to run.
+std::optional<int> parseCommandLine(int argc, const char* const* argv,
+                                    const std::string& workingDir, Invocation& out);
 
 }  // namespace kestrix::cli

@@ -9,7 +9,19 @@ void printLine(const std::string& text) {
     std::fputc('\n', stderr);
 }
 
-Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons) {
+void printLogLines(ActivityLog& log) {
+    log.onChange = [&log](long long index) {
+        if (index >= 0) {
+            printLine(log.lines()[std::size_t(index)]);
+        }
+    };
+}
+
+Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons buttons) {
+    if (buttons == Buttons::YesCancelYesToAll) {
+        printLine(text.substr(0, text.rfind("\r\n")));
+        return Answer::Yes;
+    }
     if (verbose_) {
         printLine(text + " No");
     }

@@ -113,6 +113,9 @@ public:
                                                          std::string& error) = 0;
     // Whether any entry is at `path` (a link itself, not what it leads to).
     virtual bool exists(const std::string& path) = 0;
+    // What a listing of its folder reports about the entry at `path` (a link itself, not what it
+    // leads to; trailing separators ignored); nothing when there is none or it cannot be examined.
+    virtual std::optional<EntryStat> statEntry(const std::string& path) = 0;
     // Renames the entry `from` to `to` (full paths) without ever replacing an entry at `to`, not
     // even one that appears while the rename is made; a change of letter case alone works on a
     // file system that ignores case too. False with the system's reason in `error` otherwise.

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "core/base/Text.h"
+#include "core/rename/RulesCheck.h"
 #include "ui/QtText.h"
 #include "ui/widgets/NumberField.h"
 
@@ -35,16 +36,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
         layout->addWidget(widget);
     layout->addStretch();
     return layout;
-}
-
-// A template that holds none of these gives every line the same name.
-bool numbersNames(const std::string& renTemplate) {
-    const std::string folded = asciiLower(renTemplate);
-    for (const char* marker : {"*", "#", "$crc", "$md5", "$rnd"}) {
-        if (folded.find(marker) != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -377,17 +368,7 @@ void RenameDialog::okClick() {
 
 // The message of the last check the rules fail, or nothing when they pass.
 QString RenameDialog::validationMessage() const {
-    QString message;
-    const RenameRules checked = rules();
-    if (checked.insertText.find('*') != std::string::npos)
-        message = QStringLiteral("Asterisk not valid for insert");
-    // Each a fragment of a name, tested as typed.
-    if (!isValidFileName(checked.insertText) || !isValidFileName(checked.replaceText) ||
-        !isValidFileName(checked.extensionText)) {
-        message = QStringLiteral("Rename creates invalid filenames");
-    }
-    if (!checked.templateText.empty() && !numbersNames(checked.templateText))
-        message = QStringLiteral("Template creates duplicate filenames");
+    QString message = toQString(renameRulesProblem(rules()));
     for (const auto& [field, member] : countFields_) {
         if (!numberFieldValue(*field))
             message = invalidIntegerMessage(*field);

@@ -7,6 +7,7 @@
 # Warm cache, interleaved runs, medians of wall-clock and CPU time (user + system), and ratios.
 #
 #   bench/rename_bench.sh [RUNS]        (default 3 runs per tool)
+#   RENAME_TOOLS="kestrix perl" bench/rename_bench.sh 5
 #
 # KESTRIX_CLI picks the binary (default build/src/app/kestrix-cli). The folder is made once.
 set -euo pipefail
@@ -70,7 +71,8 @@ expected=$(
 )
 
 declare -A label wall cpu
-tools=(kestrix perl mv)
+# RENAME_TOOLS="kestrix perl" leaves out the mv loop, which takes minutes a run.
+read -ra tools <<<"${RENAME_TOOLS:-kestrix perl mv}"
 label[kestrix]="kestrix-cli rename --apply --template IMG_#####"
 label[perl]="file-rename 's/.../IMG_%05d.../'"
 label[mv]="bash loop of mv -n"
@@ -109,6 +111,10 @@ for tool in "${tools[@]}"; do
     "${wall[$tool]}"
 done
 echo
-echo "median wall (cpu): kestrix/perl rename = $(ratio "${medWall[kestrix]}" "${medWall[perl]}")" \
-  "($(ratio "${medCpu[kestrix]}" "${medCpu[perl]}")), kestrix/mv loop =" \
-  "$(ratio "${medWall[kestrix]}" "${medWall[mv]}") ($(ratio "${medCpu[kestrix]}" "${medCpu[mv]}"))"
+summary="median wall (cpu): kestrix/perl rename = $(ratio "${medWall[kestrix]}" "${medWall[perl]}")"
+summary+=" ($(ratio "${medCpu[kestrix]}" "${medCpu[perl]}"))"
+if [ -n "${medWall[mv]:-}" ]; then
+  summary+=", kestrix/mv loop = $(ratio "${medWall[kestrix]}" "${medWall[mv]}")"
+  summary+=" ($(ratio "${medCpu[kestrix]}" "${medCpu[mv]}"))"
+fi
+echo "$summary"

@@ -107,7 +107,8 @@ public:
     RenameRunResult& result() { return result_; }
 
     // Takes `target` as the line's target: a refused one is logged and fails, an unchanged one
-    // is left alone, any other gets the collision suffix while an entry is at it.
+    // is left alone. A target that an entry holds gets its collision suffix when the user is
+    // asked about it, or else from the rename itself, which never replaces that entry.
     ItemCheck take(std::size_t item, RenameTarget target) {
         current_ = {lines_[item], target.directory, std::move(target.fromPath),
                     std::move(target.toPath), std::move(target.refusal)};
@@ -119,9 +120,6 @@ public:
             logFailure(env_, current_.fromPath, current_.toPath);
             return ItemCheck::Refused;
         }
-        current_.toPath =
-            withCollisionSuffix(current_.fromPath, current_.toPath, current_.directory,
-                                [this](const std::string& path) { return env_.fs.exists(path); });
         return ItemCheck::Ready;
     }
 
@@ -148,11 +146,15 @@ public:
     }
 
 private:
-    std::string confirmation() const {
+    // The question names the target the rename will take, suffix included.
+    std::string confirmation() {
         const bool asked =
             current_.directory ? env_.confirm.renameDirectory : env_.confirm.renameFiles;
         if (!asked)
             return {};
+        current_.toPath =
+            withCollisionSuffix(current_.fromPath, current_.toPath, current_.directory,
+                                [this](const std::string& path) { return env_.fs.exists(path); });
         return "Rename " + current_.fromPath + " into \r\n" + current_.toPath + " ? ";
     }
 
@@ -176,8 +178,9 @@ bool renameFromItemList(RenameEnvironment& env, std::size_t line, const std::str
     for (int attempt = 1;; ++attempt) {
         if (env.fs.renameNoReplace(from, target, reason))
             break;
-        // An entry appeared at the target since it was chosen: the collision rule gives the
-        // next free name. Anything else is a failure of its own.
+        // An entry holds the target (one that was there, or one that appeared since the target
+        // was chosen): the collision rule gives the next free name. Anything else is a failure
+        // of its own.
         const std::string next = withCollisionSuffix(from, target, directory, taken);
         if (next == target || attempt == RaceAttempts) {
             logFailure(env, from, target);

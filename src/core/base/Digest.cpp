@@ -75,7 +75,14 @@ std::string md5Text(std::string_view bytes) {
 
 std::optional<std::string> digestFile(FileSystem& fs, const std::string& path, DigestKind kind,
                                       std::string& error, const std::function<bool()>& keepGoing) {
-    Digest digest(kind);
+    std::optional<Digest> made;
+    try {
+        made.emplace(kind);
+    } catch (const std::runtime_error& unavailable) {  // MD5 refused by a FIPS-only OpenSSL
+        error = unavailable.what();
+        return std::nullopt;
+    }
+    Digest& digest = *made;
     const bool read = fs.readFileBlocks(
         path,
         [&](std::string_view block) {

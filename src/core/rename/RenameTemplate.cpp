@@ -1,6 +1,7 @@
 #include "core/rename/RenameTemplate.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "core/base/Digest.h"
 #include "core/base/Text.h"
@@ -47,7 +48,11 @@ std::string genMD5(FileSystem& fs, const std::string& fileName) {
 }
 
 std::string genRND(RandomSource& random, int /*rndSize*/) {
-    return md5Text(std::to_string(random.next()));
+    try {
+        return md5Text(std::to_string(random.next()));
+    } catch (const std::runtime_error&) {  // MD5 refused by a FIPS-only OpenSSL
+        return std::string(Md5Failed);
+    }
 }
 
 std::string renameFromTemplate(std::string_view renAttr, std::string_view renFromFile,

@@ -7,13 +7,13 @@
 
 namespace kestrix {
 
-namespace {
+namespace {}  // namespace
 
 bool needsEscape(std::string_view path) {
     return path.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::string escaped(std::string_view path) {
+std::string escapedPath(std::string_view path) {
     std::string out;
     out.reserve(path.size() + 8);
     for (const char c : path) {
@@ -28,6 +28,8 @@ std::string escaped(std::string_view path) {
     }
     return out;
 }
+
+namespace {
 
 // The path of an escaped line; nothing when an escape is not one of the three.
 std::optional<std::string> unescaped(std::string_view text) {
@@ -123,7 +125,7 @@ std::optional<ListedChecksum> listedLine(std::string_view line) {
 
 std::string checksumListLine(const ChecksumPair& pair) {
     if (needsEscape(pair.path))
-        return "\\" + pair.checksum + "=" + escaped(pair.path) + "\r\n";
+        return "\\" + pair.checksum + "=" + escapedPath(pair.path) + "\r\n";
     return pair.checksum + "=" + pair.path + "\r\n";
 }
 

@@ -17,6 +17,9 @@ namespace kestrix {
 // with a backslash and its path has "\\" for a backslash, "\n" for a line feed and "\r" for a
 // carriage return (the escape md5sum uses); an ordinary path is never escaped.
 std::string checksumListLine(const ChecksumPair& pair);
+// Whether a path needs the escaped form, and the path in it.
+bool needsEscape(std::string_view path);
+std::string escapedPath(std::string_view path);
 std::string checksumListText(const std::vector<ChecksumPair>& pairs);
 
 // Writes the list whole (a new file, then put in place); false with the reason in `error`. The

@@ -94,7 +94,9 @@ std::optional<VerifyOutcome> verifyChecksumList(BatchEnvironment& env, FileSyste
 }
 
 std::string checkResultLine(const CheckResult& result) {
-    std::string line = result.path + ": " + checkStatusText(result.status);
+    // A name with a line break is escaped as in a list, so that each result keeps to one line.
+    std::string line = needsEscape(result.path) ? "\\" + escapedPath(result.path) : result.path;
+    line += ": " + checkStatusText(result.status);
     if (!result.reason.empty())
         line += " (" + result.reason + ")";
     return line;

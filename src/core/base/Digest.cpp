@@ -1,7 +1,7 @@
 #include "core/base/Digest.h"
 
+#include <libdeflate.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <array>
 #include <stdexcept>
@@ -46,8 +46,9 @@ Digest::~Digest() = default;
 
 void Digest::update(std::string_view bytes) {
     if (kind_ == DigestKind::Crc32) {
-        crc_ = static_cast<std::uint32_t>(
-            crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+        // libdeflate's CRC-32 folds with carry-less multiplication where the processor has it,
+        // several times faster than zlib's tables.
+        crc_ = libdeflate_crc32(crc_, bytes.data(), bytes.size());
     } else {
         EVP_DigestUpdate(evp_->context, bytes.data(), bytes.size());
     }

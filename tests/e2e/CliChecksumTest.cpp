@@ -75,8 +75,9 @@ TEST(CliChecksumTest, HostileNamesRoundTripThroughOutAndCheck) {
     EXPECT_EQ(checked.exitCode, 0) << checked.err;
     EXPECT_EQ(checked.out, tree.path("a=b") + ": OK\n" + tree.path("=lead") + ": OK\n\\" +
                                tree.path("line\\nbreak") + ": OK\n\\" + tree.path("cr\\rend") +
-                               ": OK\n" + tree.path("-dash") + ": OK\n" + tree.path("back\\slash") +
-                               ": OK\n" + tree.path("bad\xff") + ": OK\n");
+                               ": OK\n" + tree.path("-dash") + ": OK\n\\" +
+                               tree.path("back\\\\slash") + ": OK\n" + tree.path("bad\xff") +
+                               ": OK\n");
     EXPECT_NE(checked.err.find("Checked 7 files: 7 OK, 0 FAILED, 0 MISSING, 0 READ ERROR"),
               std::string::npos);
 

@@ -94,8 +94,10 @@ std::optional<VerifyOutcome> verifyChecksumList(BatchEnvironment& env, FileSyste
 }
 
 std::string checkResultLine(const CheckResult& result) {
-    // A name with a line break is escaped as in a list, so that each result keeps to one line.
-    std::string line = needsEscape(result.path) ? "\\" + escapedPath(result.path) : result.path;
+    // A name with a line break or a backslash is escaped as md5sum escapes it, so that each
+    // result keeps to one line and a leading backslash always means the escaped form.
+    const bool escape = needsEscape(result.path) || result.path.find('\\') != std::string::npos;
+    std::string line = escape ? "\\" + escapedPath(result.path) : result.path;
     line += ": " + checkStatusText(result.status);
     if (!result.reason.empty())
         line += " (" + result.reason + ")";

@@ -37,8 +37,8 @@ struct VerifyOutcome {
 std::optional<VerifyOutcome> verifyChecksumList(BatchEnvironment& env, FileSystem& fs,
                                                 const std::string& listFile, std::string& error);
 
-// "path: OK" and the like, one result a line; a path with a line break in the escaped form of a
-// list ("\\a\\nb: OK").
+// "path: OK" and the like, one result a line; a path with a line break or a backslash in the
+// escaped form of a list ("\\a\\nb: OK").
 std::string checkResultLine(const CheckResult& result);
 // "Checked n files: n OK, n FAILED, n MISSING, n READ ERROR" and, when some lines were not
 // understood, ", n lines not understood".

@@ -3,9 +3,9 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config ccache qt6-base-dev libpcre2-dev libglib2.0-dev
-            libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-            clang-format)
-test_pkgs=(xvfb xauth dbus bfs findutils xdotool locales rename)
+            libssl-dev zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev
+            libcli11-dev clang-format)
+test_pkgs=(xvfb xauth dbus bfs findutils xdotool locales rename rhash)
 
 wanted=("${build_pkgs[@]}")
 if [ "${1:-}" = "--tests" ]; then wanted+=("${test_pkgs[@]}"); fi

@@ -1,8 +1,10 @@
-# kestrix-cli: the scan and the rename from the shell. Core and platform only, no Qt; the
-# arguments are parsed with CLI11.
+# kestrix-cli: the scan, the rename and the checksums from the shell. Core and platform only,
+# no Qt; the arguments are parsed with CLI11.
 find_package(CLI11 CONFIG REQUIRED)
 add_executable(kestrix-cli
     ${CMAKE_CURRENT_LIST_DIR}/cli/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/ChecksumCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/ChecksumOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ConsoleInterface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/OptionHelpers.cpp

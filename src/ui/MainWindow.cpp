@@ -19,6 +19,7 @@
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/fileops/ChecksumCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameBar.h"
@@ -95,6 +96,7 @@ void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvi
 void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
     renameCommands_->createDialogs();
+    checksumCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -156,6 +158,9 @@ void MainWindow::composeCommands() {
     connect(renameCommands_.get(), &RenameCommands::listClickRequested, this,
             &MainWindow::listBox1Click);
     // The directory tree's Refresh joins renameCommands_'s directoriesRenamed once it exists.
+    checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
+    connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
 }
 
 void MainWindow::buildMenus() {
@@ -181,8 +186,13 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(logCommands_->findAction());
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(renameCommands_->renameAction());
+    itemsMenu_->addSeparator();
+    for (QAction* action : checksumCommands_->menuActions())
+        itemsMenu_->addAction(action);
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
+    connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
+            &ChecksumCommands::updateEnabling);
     buildItemsPopup();
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -202,8 +212,13 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_ = new QMenu(this);
     itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
     itemsPopup_->addAction(renameCommands_->renameContextAction());
+    itemsPopup_->addSeparator();
+    for (QAction* action : checksumCommands_->contextActions())
+        itemsPopup_->addAction(action);
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
+    connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),
+            &ChecksumCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {

@@ -35,6 +35,7 @@ class ListPages;
 class LogCommands;
 class OutputCommands;
 class RenameBar;
+class ChecksumCommands;
 class RenameCommands;
 class ScanButtons;
 class TopPanel;
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<ConfigCommands> configCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
+    std::unique_ptr<ChecksumCommands> checksumCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -29,6 +29,14 @@ TEST(DigestTest, PiecesGiveTheDigestOfTheWhole) {
     EXPECT_EQ(md5Text("1234567890"), "E807F1FCF82D132F9BB018CA6738A19F");
 }
 
+TEST(DigestTest, Sha256OfKnownTexts) {
+    Digest sha(DigestKind::Sha256);
+    EXPECT_EQ(sha.hexText(), "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    sha.update("a");
+    sha.update("bc");
+    EXPECT_EQ(sha.hexText(), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+}
+
 TEST(DigestTest, FileDigestCanBeStoppedBetweenBlocks) {
     TempTree tree;
     // More than one block of the file system's reading.

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/cli/ChecksumOptions.h"
 #include "app/cli/RenameOptions.h"
 #include "app/cli/ScanOptions.h"
 
@@ -19,7 +20,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv,
     std::vector<std::string> paths;
     CLI::App* scan = addScanCommand(app, out.scan, dirs);
     CLI::App* rename = addRenameCommand(app, out.rename, paths);
-    for (CLI::App* command : {&app, scan, rename}) {
+    CLI::App* checksum = addChecksumCommand(app, out.checksum, paths);
+    for (CLI::App* command : {&app, scan, rename, checksum}) {
         command->add_flag("-v,--verbose", out.verbose, "status and log lines on standard error");
     }
 
@@ -28,6 +30,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv,
         if (rename->parsed()) {
             out.command = Command::Rename;
             finishRename(out.rename, std::move(paths), workingDir);
+        } else if (checksum->parsed()) {
+            out.command = Command::Checksum;
+            finishChecksum(out.checksum, std::move(paths), workingDir);
         } else {
             out.command = Command::Scan;
             finishScan(out.scan, std::move(dirs), workingDir);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Digest.h"
 #include "core/config/SessionState.h"
 #include "core/rename/RenameRules.h"
 #include "core/scan/ScanCriteria.h"
@@ -28,7 +29,17 @@ struct RenameInvocation {
     bool apply = false;  // rename; without it only the plan is printed
 };
 
-enum class Command { Scan, Rename };
+// `kestrix-cli checksum`: the checksum list of the paths (absolute, in the order given), or the
+// check of a list read back.
+struct ChecksumInvocation {
+    std::optional<DigestKind> kind;  // --crc32, --md5 or --sha256
+    std::vector<std::string> paths;
+    std::string outFile;    // --out: the list file instead of standard output
+    bool replace = false;   // --replace: an existing --out file is written anew
+    std::string checkFile;  // --check: the list to verify instead
+};
+
+enum class Command { Scan, Rename, Checksum };
 
 // What one run of the command-line front end does.
 struct Invocation {
@@ -36,6 +47,7 @@ struct Invocation {
     bool verbose = false;  // status and log lines on standard error
     ScanInvocation scan;
     RenameInvocation rename;
+    ChecksumInvocation checksum;
 };
 
 // Exit statuses every command shares.

@@ -1,8 +1,9 @@
-// kestrix-cli: the window's scan and rename, from the shell. Parses the arguments into the
-// structs the window fills from its controls and runs the same core commands.
+// kestrix-cli: the window's scan, rename and checksums, from the shell. Parses the arguments into
+// the structs the window fills from its controls and runs the same core commands.
 
 #include <clocale>
 
+#include "app/cli/ChecksumCommand.h"
 #include "app/cli/CommandLine.h"
 #include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
             return runScanCommand(run.scan, run.verbose);
         case Command::Rename:
             return runRenameCommand(run.rename, run.verbose);
+        case Command::Checksum:
+            return runChecksumCommand(run.checksum, run.verbose);
     }
     return ExitBadArguments;
 }

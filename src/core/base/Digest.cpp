@@ -1,7 +1,7 @@
 #include "core/base/Digest.h"
 
+#include <libdeflate.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <array>
 #include <stdexcept>
@@ -23,31 +23,34 @@ std::string upperHex(const unsigned char* bytes, std::size_t size) {
 
 }  // namespace
 
-struct Digest::Md5Context {
+struct Digest::EvpContext {
     EVP_MD_CTX* context = EVP_MD_CTX_new();
 
-    Md5Context() {
-        if (context == nullptr || EVP_DigestInit_ex(context, EVP_md5(), nullptr) != 1)
-            throw std::runtime_error("MD5 is not available");
+    explicit EvpContext(DigestKind kind) {
+        const bool md5 = kind == DigestKind::Md5;
+        if (context == nullptr ||
+            EVP_DigestInit_ex(context, md5 ? EVP_md5() : EVP_sha256(), nullptr) != 1)
+            throw std::runtime_error(md5 ? "MD5 is not available" : "SHA-256 is not available");
     }
-    ~Md5Context() { EVP_MD_CTX_free(context); }
-    Md5Context(const Md5Context&) = delete;
-    Md5Context& operator=(const Md5Context&) = delete;
+    ~EvpContext() { EVP_MD_CTX_free(context); }
+    EvpContext(const EvpContext&) = delete;
+    EvpContext& operator=(const EvpContext&) = delete;
 };
 
 Digest::Digest(DigestKind kind) : kind_(kind) {
-    if (kind_ == DigestKind::Md5)
-        md5_ = std::make_unique<Md5Context>();
+    if (kind_ != DigestKind::Crc32)
+        evp_ = std::make_unique<EvpContext>(kind_);
 }
 
 Digest::~Digest() = default;
 
 void Digest::update(std::string_view bytes) {
     if (kind_ == DigestKind::Crc32) {
-        crc_ = static_cast<std::uint32_t>(
-            crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+        // libdeflate's CRC-32 folds with carry-less multiplication where the processor has it,
+        // several times faster than zlib's tables.
+        crc_ = libdeflate_crc32(crc_, bytes.data(), bytes.size());
     } else {
-        EVP_DigestUpdate(md5_->context, bytes.data(), bytes.size());
+        EVP_DigestUpdate(evp_->context, bytes.data(), bytes.size());
     }
 }
 
@@ -58,11 +61,11 @@ std::string Digest::hexText() const {
             static_cast<unsigned char>(crc_ >> 8), static_cast<unsigned char>(crc_)};
         return upperHex(bigEndian.data(), bigEndian.size());
     }
-    // Finishing an MD5 ends its context: a copy is finished, so that feeding can go on.
-    Md5Context finished;
+    // Finishing a digest ends its context: a copy is finished, so that feeding can go on.
+    EvpContext finished(kind_);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
-    EVP_MD_CTX_copy_ex(finished.context, md5_->context);
+    EVP_MD_CTX_copy_ex(finished.context, evp_->context);
     EVP_DigestFinal_ex(finished.context, digest.data(), &size);
     return upperHex(digest.data(), size);
 }

@@ -14,6 +14,7 @@ namespace kestrix {
 enum class DigestKind {
     Crc32,  // the reflected CRC-32 of zlib, Ethernet and PNG
     Md5,
+    Sha256,
 };
 
 // A digest of bytes fed in pieces.
@@ -26,15 +27,16 @@ public:
 
     void update(std::string_view bytes);
     // The digest of everything fed so far in upper-case hexadecimal: 8 digits for CRC-32, its
-    // most significant first; 32 for MD5, the digest bytes in order. Feeding may go on after.
+    // most significant first; 32 for MD5 and 64 for SHA-256, the digest bytes in order. Feeding
+    // may go on after.
     std::string hexText() const;
 
 private:
-    struct Md5Context;
+    struct EvpContext;  // MD5 and SHA-256 through OpenSSL's EVP interface
 
     DigestKind kind_;
     std::uint32_t crc_ = 0;
-    std::unique_ptr<Md5Context> md5_;
+    std::unique_ptr<EvpContext> evp_;
 };
 
 // The MD5 text of `bytes`.

@@ -47,11 +47,11 @@ TEST(CliChecksumTest, KnownVectorsOfTheThreeAlgorithms) {
          }) {
         const CliRun run = runCli({"checksum", row.option, row.file}, tree.root());
         EXPECT_EQ(run.exitCode, 0) << row.option << run.err;
-        EXPECT_EQ(run.out, row.line + "=" + tree.path(row.file) + "\r\n") << row.option;
+        EXPECT_EQ(run.out, row.line + "=" + tree.path(row.file) + "\n") << row.option;
     }
     const CliRun two = runCli({"checksum", "--crc32", "empty", "digits"}, tree.root());
     EXPECT_EQ(two.out,
-              "00000000=" + tree.path("empty") + "\r\nCBF43926=" + tree.path("digits") + "\r\n");
+              "00000000=" + tree.path("empty") + "\nCBF43926=" + tree.path("digits") + "\n");
     EXPECT_EQ(two.err.substr(0, 42), "CRC32 calculated for 2 files, Time=00:00:0");
 }
 
@@ -146,9 +146,9 @@ TEST(CliChecksumTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     const CliRun run =
         runCli({"checksum", "--crc32", "fifo", "folder", "ok", "missing"}, tree.root());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, " CRC32 failed =" + tree.path("fifo") + "\r\n CRC32 failed =" +
-                           tree.path("folder") + "\r\n00000000=" + tree.path("ok") +
-                           "\r\n CRC32 failed =" + tree.path("missing") + "\r\n");
+    EXPECT_EQ(run.out, " CRC32 failed =" + tree.path("fifo") + "\n CRC32 failed =" +
+                           tree.path("folder") + "\n00000000=" + tree.path("ok") +
+                           "\n CRC32 failed =" + tree.path("missing") + "\n");
     EXPECT_NE(run.err.find("CRC32 failed for " + tree.path("fifo") + "\nNot a regular file"),
               std::string::npos)
         << run.err;

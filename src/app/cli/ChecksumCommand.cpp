@@ -19,6 +19,14 @@ namespace kestrix::cli {
 
 namespace {
 
+// The saved list ends its lines with CR LF; on standard output, as every line of this program
+// there, they end with a line feed alone.
+std::string withLineFeeds(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
 bool writeOut(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;
@@ -36,7 +44,7 @@ int makeList(BatchEnvironment& env, FileSystem& fs, const ChecksumInvocation& ru
                 withReason(checksumTexts(*run.kind).name + " failed for " + pair.path, pair.error));
     bool written = true;
     if (run.outFile.empty()) {
-        written = writeOut(checksumListText(outcome.pairs));
+        written = writeOut(withLineFeeds(checksumListText(outcome.pairs)));
     } else {
         std::string error;
         written = saveChecksumList(fs, run.outFile, outcome.pairs,

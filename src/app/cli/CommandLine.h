@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/base/FileSystem.h"
 #include "core/config/SessionState.h"
 #include "core/rename/RenameRules.h"
 #include "core/scan/ScanCriteria.h"
@@ -28,7 +30,21 @@ struct RenameInvocation {
     bool apply = false;  // rename; without it only the plan is printed
 };
 
-enum class Command { Scan, Rename };
+// `kestrix-cli split`: one file into numbered parts of at most `maxPartBytes` beside it.
+struct SplitInvocation {
+    std::string source;
+    std::uint64_t maxPartBytes = 0;
+    bool replace = false;  // parts already there may be written over
+};
+
+// `kestrix-cli join`: the inputs, in the order given, into one output file.
+struct JoinInvocation {
+    std::vector<std::string> inputs;
+    std::string output;
+    WriteMode mode = WriteMode::Create;  // an existing output only with --replace or --append
+};
+
+enum class Command { Scan, Rename, Split, Join };
 
 // What one run of the command-line front end does.
 struct Invocation {
@@ -36,6 +52,8 @@ struct Invocation {
     bool verbose = false;  // status and log lines on standard error
     ScanInvocation scan;
     RenameInvocation rename;
+    SplitInvocation split;
+    JoinInvocation join;
 };
 
 // Exit statuses every command shares.

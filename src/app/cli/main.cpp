@@ -1,11 +1,12 @@
-// kestrix-cli: the window's scan and rename, from the shell. Parses the arguments into the
-// structs the window fills from its controls and runs the same core commands.
+// kestrix-cli: the window's scan, rename, split and join, from the shell. Parses the arguments into
+// the structs the window fills from its controls and runs the same core commands.
 
 #include <clocale>
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
+#include "app/cli/SplitJoinCommand.h"
 #include "platform/UserFolders.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
             return runScanCommand(run.scan, run.verbose);
         case Command::Rename:
             return runRenameCommand(run.rename, run.verbose);
+        case Command::Split:
+            return runSplitCommand(run.split, run.verbose);
+        case Command::Join:
+            return runJoinCommand(run.join, run.verbose);
     }
     return ExitBadArguments;
 }

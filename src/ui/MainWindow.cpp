@@ -19,6 +19,7 @@
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/fileops/SplitJoinCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameBar.h"
@@ -95,6 +96,7 @@ void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvi
 void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
     renameCommands_->createDialogs();
+    splitJoinCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -156,6 +158,9 @@ void MainWindow::composeCommands() {
     connect(renameCommands_.get(), &RenameCommands::listClickRequested, this,
             &MainWindow::listBox1Click);
     // The directory tree's Refresh joins renameCommands_'s directoriesRenamed once it exists.
+    splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
+    connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
+            &MainWindow::dirAllClick);
 }
 
 void MainWindow::buildMenus() {
@@ -181,6 +186,7 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(logCommands_->findAction());
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(renameCommands_->renameAction());
+    itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     buildItemsPopup();
@@ -202,6 +208,7 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_ = new QMenu(this);
     itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
     itemsPopup_->addAction(renameCommands_->renameContextAction());
+    itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();

@@ -36,6 +36,7 @@ class LogCommands;
 class OutputCommands;
 class RenameBar;
 class RenameCommands;
+class SplitJoinCommands;
 class ScanButtons;
 class TopPanel;
 class TrayIcon;
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<ConfigCommands> configCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
+    std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

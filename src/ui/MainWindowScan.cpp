@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScanButtons.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/fileops/SplitJoinCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameCommands.h"
@@ -103,6 +104,7 @@ void MainWindow::setRunActive(bool active) {
     outputCommands_->setRunActive(active);
     configCommands_->setRunActive(active);
     renameCommands_->setRunActive(active);
+    splitJoinCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -8,6 +8,7 @@ int runSaveDialogsTests(int argc, char** argv);
 int runFileCommandsTests(int argc, char** argv);
 int runLogCommandsTests(int argc, char** argv);
 int runRenameCommandsTests(int argc, char** argv);
+int runSplitJoinCommandsTests(int argc, char** argv);
 int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     failures += runFileCommandsTests(argc, argv);
     failures += runLogCommandsTests(argc, argv);
     failures += runRenameCommandsTests(argc, argv);
+    failures += runSplitJoinCommandsTests(argc, argv);
     failures += runStartupTests(argc, argv);
     failures += runCloseTests(argc, argv);
     return failures == 0 ? 0 : 1;

@@ -6,17 +6,6 @@ namespace kestrix {
 
 namespace {
 
-// One message for each input that is the output, by name or as a file.
-std::vector<std::string> sameAsOutput(FileSystem& fs, const std::vector<std::string>& inputs,
-                                      const std::string& output) {
-    const std::optional<FileIdentity> target = fs.identity(output);
-    std::vector<std::string> messages;
-    for (const std::string& input : inputs)
-        if (input == output || (target && fs.identity(input) == target))
-            messages.emplace_back(JoinSameAsOutputText);
-    return messages;
-}
-
 SplitJoinResult ended(SplitJoinResult result, SplitJoinOutcome outcome, std::string message) {
     result.outcome = outcome;
     result.messages.push_back(std::move(message));
@@ -25,10 +14,20 @@ SplitJoinResult ended(SplitJoinResult result, SplitJoinOutcome outcome, std::str
 
 }  // namespace
 
+std::vector<std::string> inputsSameAsOutput(FileSystem& fs, const std::vector<std::string>& inputs,
+                                            const std::string& output) {
+    const std::optional<FileIdentity> target = fs.identity(output);
+    std::vector<std::string> messages;
+    for (const std::string& input : inputs)
+        if (input == output || (target && fs.identity(input) == target))
+            messages.emplace_back(JoinSameAsOutputText);
+    return messages;
+}
+
 SplitJoinResult joinFiles(FileSystem& fs, const std::vector<std::string>& inputs,
                           const std::string& output, WriteMode mode, const SplitJoinPace& pace) {
     SplitJoinResult result;
-    result.messages = sameAsOutput(fs, inputs, output);
+    result.messages = inputsSameAsOutput(fs, inputs, output);
     if (!result.messages.empty()) {
         result.outcome = SplitJoinOutcome::Refused;
         return result;

@@ -102,7 +102,7 @@ public:
         if (!failure_.empty())
             return false;
         // On the disk before it counts as written: a power cut leaves the old or the new file.
-        if (::fsync(fd_) != 0)
+        if (sync_ && ::fsync(fd_) != 0)
             return fail(errno);
         const int fd = fd_;
         fd_ = -1;
@@ -115,6 +115,8 @@ public:
     }
 
     const std::string& failure() const override { return failure_; }
+
+    void leaveSyncToKernel() override { sync_ = false; }
 
 protected:
     // Makes what was written the target's content (errno set on failure).
@@ -141,6 +143,7 @@ private:
 
     TextEncoding encoding_;
     std::string failure_;
+    bool sync_ = true;
     bool settled_ = false;  // committed or given up: the target no longer changes
 };
 

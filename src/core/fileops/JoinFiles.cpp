@@ -36,6 +36,7 @@ SplitJoinResult joinFiles(FileSystem& fs, const std::vector<std::string>& inputs
     const auto out = fs.openForWriting(output, mode, TextEncoding::Utf8, error);
     if (!out)
         return ended(result, SplitJoinOutcome::Refused, "Cannot open: " + output);
+    out->leaveSyncToKernel();
     const std::optional<FileIdentity> target = fs.identity(output);
 
     for (const std::string& name : inputs) {

@@ -52,6 +52,7 @@ SplitJoinResult splitFile(FileSystem& fs, const std::string& source, std::uint64
         if (!part)
             return ended(result, SplitJoinOutcome::Failed,
                          "Cannot create: " + name + " (" + error + ")");
+        part->leaveSyncToKernel();
         const std::uint64_t before = result.counts.bytesRead;
         const std::uint64_t wanted = std::min(maxPartBytes, input->size() - before);
         bool goOn = true;

@@ -72,14 +72,10 @@ SplitJoinResult splitFile(FileSystem& fs, const std::string& source, std::uint64
         result.counts.bytesRead = result.counts.bytesWritten = before + copied;
         result.counts.filesWritten = number;
         result.parts.push_back(name);
-        // A source that shrank since it was opened has ended: what it held is split.
-        const bool sourceEnded = copied < wanted;
-        if (pace && !pace(result.counts) && number < parts && !sourceEnded)
+        if (copied < wanted)
+            break;  // the source shrank since it was opened: what it held is split
+        if (!(goOn && (!pace || pace(result.counts))) && number < parts)
             return ended(result, SplitJoinOutcome::Stopped, {});
-        if (!goOn && number < parts && !sourceEnded)
-            return ended(result, SplitJoinOutcome::Stopped, {});
-        if (sourceEnded)
-            break;
     }
     return result;
 }

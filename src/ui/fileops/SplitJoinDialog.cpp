@@ -288,6 +288,9 @@ void SplitJoinDialog::runSplit() {
             return showProgress(counts);
         });
     ui_.setBusy(false);
+    list_->clear();
+    for (const std::string& part : result.parts)
+        addPath(part);
     for (const std::string& message : result.messages)
         ui_.showMessage(MessageKind::Error, message);
     if (result.outcome == SplitJoinOutcome::Refused)

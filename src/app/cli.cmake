@@ -12,5 +12,7 @@ add_executable(kestrix-cli
     ${CMAKE_CURRENT_LIST_DIR}/cli/RenameOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ScanCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ScanOptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/SplitJoinCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/SplitJoinOptions.cpp
 )
 target_link_libraries(kestrix-cli PRIVATE kestrix_core kestrix_platform CLI11::CLI11)

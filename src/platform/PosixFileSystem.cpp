@@ -16,6 +16,7 @@
 
 #include "core/base/Text.h"
 #include "platform/Mounts.h"
+#include "platform/PosixReadableFile.h"
 #include "platform/PosixWritableFile.h"
 
 namespace kestrix {
@@ -412,6 +413,19 @@ std::unique_ptr<WritableFile> PosixFileSystem::openForWriting(const std::string&
                                                               WriteMode mode, TextEncoding encoding,
                                                               std::string& error) {
     return openPosixFile(path, mode, encoding, error);
+}
+
+std::unique_ptr<ReadableFile> PosixFileSystem::openForReading(const std::string& path,
+                                                              std::string& error) {
+    return openPosixReadable(path, error);
+}
+
+std::optional<FileIdentity> PosixFileSystem::identity(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool PosixFileSystem::exists(const std::string& path) {

@@ -28,6 +28,9 @@ public:
     std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                  TextEncoding encoding,
                                                  std::string& error) override;
+    std::unique_ptr<ReadableFile> openForReading(const std::string& path,
+                                                 std::string& error) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
     bool exists(const std::string& path) override;
     std::optional<EntryStat> statEntry(const std::string& path) override;
     bool readWholeFile(const std::string& path, std::string& bytes) override;

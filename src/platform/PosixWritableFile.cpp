@@ -11,7 +11,9 @@
 #include <random>
 
 #include "core/base/Text.h"
+#include "platform/ChunkCopy.h"
 #include "platform/LocaleText.h"
+#include "platform/PosixReadableFile.h"
 
 namespace kestrix {
 
@@ -84,11 +86,23 @@ public:
         return true;
     }
 
+    std::uint64_t copyFrom(ReadableFile& source, std::uint64_t count,
+                           const CopyPace& pace) override {
+        if (!failure_.empty())
+            return 0;
+        int error = 0;
+        const auto& from = dynamic_cast<PosixReadableFile&>(source);
+        const std::uint64_t copied = copyChunks(from.descriptor(), fd_, count, pace, error);
+        if (error != 0)
+            fail(error);
+        return copied;
+    }
+
     bool commit() override {
         if (!failure_.empty())
             return false;
         // On the disk before it counts as written: a power cut leaves the old or the new file.
-        if (::fsync(fd_) != 0)
+        if (sync_ && ::fsync(fd_) != 0)
             return fail(errno);
         const int fd = fd_;
         fd_ = -1;
@@ -101,6 +115,8 @@ public:
     }
 
     const std::string& failure() const override { return failure_; }
+
+    void leaveSyncToKernel() override { sync_ = false; }
 
 protected:
     // Makes what was written the target's content (errno set on failure).
@@ -127,6 +143,7 @@ private:
 
     TextEncoding encoding_;
     std::string failure_;
+    bool sync_ = true;
     bool settled_ = false;  // committed or given up: the target no longer changes
 };
 
@@ -246,8 +263,9 @@ std::unique_ptr<WritableFile> openAppended(const std::string& target, TextEncodi
         return nullptr;
     }
     // Not blocking, in case a FIFO took its place since; not following a link put there either.
-    const int fd = ::open(
-        target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Written from its end on without O_APPEND, which the kernel's copy refuses.
+    const int fd =
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = std::strerror(errno);
         return nullptr;
@@ -255,6 +273,11 @@ std::unique_ptr<WritableFile> openAppended(const std::string& target, TextEncodi
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         error = NotRegular;
+        return nullptr;
+    }
+    if (::lseek(fd, 0, SEEK_END) < 0) {
+        error = std::strerror(errno);
+        ::close(fd);
         return nullptr;
     }
     return std::make_unique<AppendedFile>(fd, encoding, st.st_size);

@@ -20,6 +20,7 @@
 #include "ui/WindowKeys.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/SplitJoinCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameBar.h"
@@ -97,6 +98,7 @@ void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
     renameCommands_->createDialogs();
     checksumCommands_->createDialogs();
+    splitJoinCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -161,6 +163,9 @@ void MainWindow::composeCommands() {
     checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
+    splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
+    connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
+            &MainWindow::dirAllClick);
 }
 
 void MainWindow::buildMenus() {
@@ -186,6 +191,7 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(logCommands_->findAction());
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(renameCommands_->renameAction());
+    itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
     itemsMenu_->addSeparator();
     for (QAction* action : checksumCommands_->menuActions())
         itemsMenu_->addAction(action);
@@ -212,6 +218,7 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_ = new QMenu(this);
     itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
     itemsPopup_->addAction(renameCommands_->renameContextAction());
+    itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
     itemsPopup_->addSeparator();
     for (QAction* action : checksumCommands_->contextActions())
         itemsPopup_->addAction(action);

@@ -37,6 +37,7 @@ class OutputCommands;
 class RenameBar;
 class ChecksumCommands;
 class RenameCommands;
+class SplitJoinCommands;
 class ScanButtons;
 class TopPanel;
 class TrayIcon;
@@ -178,6 +179,7 @@ private:
     std::unique_ptr<ConfigCommands> configCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
+    std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -11,6 +11,7 @@
 #include "ui/ScanButtons.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/SplitJoinCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameCommands.h"
@@ -105,6 +106,7 @@ void MainWindow::setRunActive(bool active) {
     configCommands_->setRunActive(active);
     renameCommands_->setRunActive(active);
     checksumCommands_->setRunActive(active);
+    splitJoinCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -7,13 +7,16 @@
 #include "app/cli/ChecksumOptions.h"
 #include "app/cli/RenameOptions.h"
 #include "app/cli/ScanOptions.h"
+#include "app/cli/SplitJoinOptions.h"
 
 namespace kestrix::cli {
 
 std::optional<int> parseCommandLine(int argc, const char* const* argv,
                                     const std::string& workingDir, Invocation& out) {
-    CLI::App app("Finds files by criteria and renames them in batches, from the shell.",
-                 "kestrix-cli");
+    CLI::App app(
+        "Finds files by criteria, renames them in batches, lists checksums, splits and joins "
+        "files, from the shell.",
+        "kestrix-cli");
     app.require_subcommand(1);
 
     std::vector<std::string> dirs;
@@ -21,13 +24,19 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv,
     CLI::App* scan = addScanCommand(app, out.scan, dirs);
     CLI::App* rename = addRenameCommand(app, out.rename, paths);
     CLI::App* checksum = addChecksumCommand(app, out.checksum, paths);
-    for (CLI::App* command : {&app, scan, rename, checksum}) {
+    CLI::App* split = addSplitCommand(app, out.split);
+    CLI::App* join = addJoinCommand(app, out.join);
+    for (CLI::App* command : {&app, scan, rename, checksum, split, join}) {
         command->add_flag("-v,--verbose", out.verbose, "status and log lines on standard error");
     }
 
     try {
         app.parse(argc, argv);
-        if (rename->parsed()) {
+        if (split->parsed()) {
+            out.command = Command::Split;
+        } else if (join->parsed()) {
+            out.command = Command::Join;
+        } else if (rename->parsed()) {
             out.command = Command::Rename;
             finishRename(out.rename, std::move(paths), workingDir);
         } else if (checksum->parsed()) {

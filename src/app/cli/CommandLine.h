@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/Digest.h"
+#include "core/base/FileSystem.h"
 #include "core/config/SessionState.h"
 #include "core/rename/RenameRules.h"
 #include "core/scan/ScanCriteria.h"
@@ -39,7 +41,21 @@ struct ChecksumInvocation {
     std::string checkFile;  // --check: the list to verify instead
 };
 
-enum class Command { Scan, Rename, Checksum };
+// `kestrix-cli split`: one file into numbered parts of at most `maxPartBytes` beside it.
+struct SplitInvocation {
+    std::string source;
+    std::uint64_t maxPartBytes = 0;
+    bool replace = false;  // parts already there may be written over
+};
+
+// `kestrix-cli join`: the inputs, in the order given, into one output file.
+struct JoinInvocation {
+    std::vector<std::string> inputs;
+    std::string output;
+    WriteMode mode = WriteMode::Create;  // an existing output only with --replace or --append
+};
+
+enum class Command { Scan, Rename, Checksum, Split, Join };
 
 // What one run of the command-line front end does.
 struct Invocation {
@@ -48,6 +64,8 @@ struct Invocation {
     ScanInvocation scan;
     RenameInvocation rename;
     ChecksumInvocation checksum;
+    SplitInvocation split;
+    JoinInvocation join;
 };
 
 // Exit statuses every command shares.

@@ -1,5 +1,5 @@
-// kestrix-cli: the window's scan, rename and checksums, from the shell. Parses the arguments into
-// the structs the window fills from its controls and runs the same core commands.
+// kestrix-cli: the window's scan, rename, checksums, split and join, from the shell. Parses the
+// arguments into the structs the window fills from its controls and runs the same core commands.
 
 #include <clocale>
 
@@ -7,6 +7,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
+#include "app/cli/SplitJoinCommand.h"
 #include "platform/UserFolders.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
             return runRenameCommand(run.rename, run.verbose);
         case Command::Checksum:
             return runChecksumCommand(run.checksum, run.verbose);
+        case Command::Split:
+            return runSplitCommand(run.split, run.verbose);
+        case Command::Join:
+            return runJoinCommand(run.join, run.verbose);
     }
     return ExitBadArguments;
 }

@@ -43,6 +43,27 @@ enum class WriteMode { Create, Replace, Append };
 // become '?').
 enum class TextEncoding { Utf8, Locale };
 
+// Which file a path leads to: equal for two paths (hard links, a second way through the folders)
+// that name one file.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A regular file open for reading, from its start on.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // Its size when it was opened.
+    virtual std::uint64_t size() const = 0;
+    virtual FileIdentity identity() const = 0;
+};
+
+// Called between the chunks of a long copy with the bytes copied so far, so that events run and
+// Stop works inside a large file; false ends the copy there.
+using CopyPace = std::function<bool(std::uint64_t copied)>;
+
 // A file open for writing. Nothing the target holds changes until commit() succeeds: Create and
 // Replace write a new file beside the target and commit() puts it in place in one step; Append
 // writes at the end and, when anything fails, cuts the file back to its old length. A file that
@@ -54,8 +75,18 @@ public:
     // Writes `text` (UTF-8, or bytes of names as they are) in the file's encoding. The first
     // failure is kept: from then on nothing more is written and every call reports failure.
     virtual bool write(std::string_view text) = 0;
+    // Adds up to `count` bytes of `source`, from where its reading stands, to what was written,
+    // in chunks of bounded size with `pace` between them. Returns the bytes copied: fewer than
+    // `count` when the source ends sooner, `pace` ended the copy, or a failure happened (kept
+    // as a failed write is).
+    virtual std::uint64_t copyFrom(ReadableFile& source, std::uint64_t count,
+                                   const CopyPace& pace) = 0;
     // Puts what was written in place, on the disk; false when a write or this step failed.
     virtual bool commit() = 0;
+    // Lets commit() put the file in place without waiting until it is on the disk. For copies
+    // whose sources stay (split parts, joined files): a power cut can cost the copy, never the
+    // data, and the copy does not wait for a disk write that cat or split would not wait for.
+    virtual void leaveSyncToKernel() {}
     // Why the first failure happened (a system error text); empty while all went well.
     virtual const std::string& failure() const = 0;
 };
@@ -111,6 +142,13 @@ public:
     virtual std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
                                                          TextEncoding encoding,
                                                          std::string& error) = 0;
+    // Opens a regular file for reading. Links are not followed, and a FIFO, a device, a socket or
+    // a folder is refused at once, never waited on; nothing then, with the reason in `error`.
+    virtual std::unique_ptr<ReadableFile> openForReading(const std::string& path,
+                                                         std::string& error) = 0;
+    // Which file `path` leads to, links followed (as a write through a link reaches the file it
+    // leads to); nothing when there is none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
     // Whether any entry is at `path` (a link itself, not what it leads to).
     virtual bool exists(const std::string& path) = 0;
     // What a listing of its folder reports about the entry at `path` (a link itself, not what it

@@ -83,9 +83,10 @@ public:
                                    const CopyPace& pace) = 0;
     // Puts what was written in place, on the disk; false when a write or this step failed.
     virtual bool commit() = 0;
-    // Lets commit() put the file in place without waiting until it is on the disk. For copies
-    // whose sources stay (split parts, joined files): a power cut can cost the copy, never the
-    // data, and the copy does not wait for a disk write that cat or split would not wait for.
+    // Lets commit() put the file in place without waiting until it is on the disk. For new files
+    // that copy sources which stay (split parts, joined files): a power cut can cost the copy,
+    // never the data, and the copy does not wait for a disk write that cat or split would not
+    // wait for. A file that takes an old one's place waits, so the old one is never lost.
     virtual void leaveSyncToKernel() {}
     // Why the first failure happened (a system error text); empty while all went well.
     virtual const std::string& failure() const = 0;

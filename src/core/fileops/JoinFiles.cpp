@@ -36,7 +36,8 @@ SplitJoinResult joinFiles(FileSystem& fs, const std::vector<std::string>& inputs
     const auto out = fs.openForWriting(output, mode, TextEncoding::Utf8, error);
     if (!out)
         return ended(result, SplitJoinOutcome::Refused, "Cannot open: " + output);
-    out->leaveSyncToKernel();
+    if (mode == WriteMode::Create)  // an output that takes an old file's place waits for the disk
+        out->leaveSyncToKernel();
     const std::optional<FileIdentity> target = fs.identity(output);
 
     for (const std::string& name : inputs) {

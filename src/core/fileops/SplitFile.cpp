@@ -52,7 +52,8 @@ SplitJoinResult splitFile(FileSystem& fs, const std::string& source, std::uint64
         if (!part)
             return ended(result, SplitJoinOutcome::Failed,
                          "Cannot create: " + name + " (" + error + ")");
-        part->leaveSyncToKernel();
+        if (mode == WriteMode::Create)  // a part that takes an old file's place waits for the disk
+            part->leaveSyncToKernel();
         const std::uint64_t before = result.counts.bytesRead;
         const std::uint64_t wanted = std::min(maxPartBytes, input->size() - before);
         bool goOn = true;

@@ -548,39 +548,25 @@ bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string
 bool PosixFileSystem::readFileBlocks(const std::string& path,
                                      const std::function<bool(std::string_view)>& block,
                                      std::string& error) {
-    // Not blocking, and not through a link: a FIFO waits for a writer, a link leads elsewhere.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno == ELOOP ? EINVAL : errno);
+    const std::unique_ptr<PosixReadableFile> file = openPosixReadable(path, error);
+    if (!file)
         return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
-        ::close(fd);
-        return false;
-    }
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     std::string buffer(1 << 20, '\0');
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t n = ::read(file->descriptor(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             error = std::strerror(errno);
-            ::close(fd);
             return false;
         }
         if (n == 0)
-            break;
+            return true;
         if (!block(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
             error = "Stopped";
-            ::close(fd);
             return false;
         }
     }
-    ::close(fd);
-    return true;
 }
 
 bool PosixFileSystem::removeFile(const std::string& path) {

@@ -13,7 +13,7 @@ PosixReadableFile::~PosixReadableFile() {
     ::close(fd_);
 }
 
-std::unique_ptr<ReadableFile> openPosixReadable(const std::string& path, std::string& error) {
+std::unique_ptr<PosixReadableFile> openPosixReadable(const std::string& path, std::string& error) {
     // Not blocking, and not through a link: a FIFO waits for a writer, a link leads elsewhere.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -28,6 +28,6 @@ private:
 
 // Opens `path` for reading without following a link and without waiting: a FIFO, a device, a
 // socket or a folder is refused (the reason in `error`).
-std::unique_ptr<ReadableFile> openPosixReadable(const std::string& path, std::string& error);
+std::unique_ptr<PosixReadableFile> openPosixReadable(const std::string& path, std::string& error);
 
 }  // namespace kestrix

@@ -14,20 +14,13 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "FileBytes.h"
 
 namespace kestrix::e2e {
 namespace {
 
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 TEST(CliChecksumTest, KnownVectorsOfTheThreeAlgorithms) {
     Tree tree;

@@ -13,20 +13,13 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "FileBytes.h"
 
 namespace kestrix::e2e {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 std::string patterned(std::size_t size) {
     std::string bytes(size, '\0');

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "TempTree.h"
 #include "platform/ChunkCopy.h"
 #include "platform/PosixFileSystem.h"
@@ -16,14 +17,9 @@
 namespace kestrix {
 namespace {
 
-using fixture::TempTree;
+using testfiles::readFile;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using fixture::TempTree;
 
 std::string patterned(std::size_t size) {
     std::string bytes(size, '\0');

@@ -16,10 +16,14 @@
 #include <iterator>
 
 #include "AccessChecks.h"
+#include "FileBytes.h"
 #include "TempTree.h"
 
 namespace kestrix {
 namespace {
+
+using testfiles::readFile;
+using testfiles::writeFile;
 
 using fixture::PermissionBitsApply;
 using fixture::TempTree;
@@ -255,15 +259,6 @@ namespace kestrix {
 namespace {
 
 using fixture::TempTree;
-
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool isEntry(const std::string& path) {
     struct stat st {};

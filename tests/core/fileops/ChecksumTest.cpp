@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "FakeUserInterface.h"
+#include "FileBytes.h"
 #include "TempTree.h"
 #include "core/base/Text.h"
 #include "core/fileops/ChecksumKind.h"
@@ -19,6 +20,8 @@
 namespace kestrix {
 namespace {
 
+using testfiles::writeFile;
+
 using fixture::FakeUserInterface;
 using fixture::FixedClock;
 using fixture::TempTree;
@@ -27,10 +30,6 @@ using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 constexpr std::size_t StampLength = 24;  // "yyyy-mm-dd hh:nn:ss.zzz "
-
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 class ChecksumTest : public ::testing::Test {
 protected:

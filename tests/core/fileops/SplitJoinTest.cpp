@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "SmallDisk.h"
 #include "TempTree.h"
 #include "core/fileops/JoinFiles.h"
@@ -23,21 +24,13 @@
 namespace kestrix {
 namespace {
 
+using testfiles::readFile;
+using testfiles::writeFile;
+
 using fixture::SmallDisk;
 using fixture::TempTree;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string patterned(std::size_t size) {
     std::string bytes(size, '\0');

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "FakeUserInterface.h"
+#include "FileBytes.h"
 #include "RenameFixture.h"
 #include "TempTree.h"
 #include "core/base/Text.h"
@@ -22,6 +23,8 @@
 
 namespace kestrix {
 namespace {
+
+using testfiles::readFile;
 
 using fixture::FakeUserInterface;
 using fixture::FixedClock;
@@ -50,11 +53,6 @@ public:
         return PosixFileSystem::renameNoReplace(from, to, error);
     }
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool isEntry(const std::string& path) {
     struct stat st {};

@@ -16,13 +16,7 @@ repo=$PWD
 runs=${1:-5}
 out="$repo/bench/out"
 file="$out/checksum-1GiB.bin"
-cli=${KESTRIX_CLI:-$repo/build/src/app/kestrix-cli}
-
-if [ ! -x "$cli" ]; then
-  cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$repo/build" --target kestrix-cli
-  cli="$repo/build/src/app/kestrix-cli"
-fi
+cli=$(kestrix_cli "$repo")
 command -v rhash >/dev/null || { echo "rhash is not installed (apt-get install rhash)" >&2; exit 1; }
 
 if [ ! -f "$file" ]; then

@@ -16,13 +16,7 @@ repo=$PWD
 runs=${1:-7}
 out="$repo/bench/out"
 tree="$out/tree"
-cli=${KESTRIX_CLI:-$repo/build/src/app/kestrix-cli}
-
-if [ ! -x "$cli" ]; then
-  cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$repo/build" --target kestrix-cli
-  cli="$repo/build/src/app/kestrix-cli"
-fi
+cli=$(kestrix_cli "$repo")
 command -v bfs >/dev/null || { echo "bfs is not installed (apt-get install bfs)" >&2; exit 1; }
 
 exts=(txt log c h jpg dat md png)

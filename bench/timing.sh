@@ -3,6 +3,17 @@
 # Median of the numbers on standard input.
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# The kestrix-cli to time: $KESTRIX_CLI, or the build's, built when it is missing.
+kestrix_cli() {
+  local repo=$1 cli=${KESTRIX_CLI:-$1/build/src/app/kestrix-cli}
+  if [ ! -x "$cli" ]; then
+    cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$repo/build" --target kestrix-cli >&2
+    cli="$repo/build/src/app/kestrix-cli"
+  fi
+  echo "$cli"
+}
+
 # $1 / $2 with two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 

@@ -46,36 +46,10 @@ QStringList entriesOf(const FixtureTree& tree) {
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-QString nameOf(const std::string& line) {
-    return QString::fromStdString(
-        std::string(lastComponent(getItemListFilename(line, Layout::SortPath))));
-}
-
-// The names the item list shows, in its order.
-QStringList listedNames(WindowHarness& harness) {
-    QStringList names;
-    for (const std::string& line : harness.window().items().lines())
-        names << nameOf(line);
-    return names;
-}
-
 // A window over `tree` listing every file in it.
 void scanEverything(WindowHarness& harness) {
     harness.typeArgument("*");
     harness.click("SpeedButton21");
-}
-
-// Selects the lines of the files `names`, the first of them focused.
-void selectNames(WindowHarness& harness, const QStringList& names) {
-    ItemList& items = harness.window().items();
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < items.size(); ++row) {
-        if (names.contains(nameOf(items.line(row))))
-            rows.push_back(row);
-    }
-    QCOMPARE(rows.size(), static_cast<std::size_t>(names.size()));
-    items.setFocused(static_cast<std::ptrdiff_t>(rows.front()));
-    items.setSelection(rows);
 }
 
 void triggerRename(WindowHarness& harness) {

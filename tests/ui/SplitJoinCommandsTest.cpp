@@ -56,31 +56,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QString nameOf(const std::string& line) {
-    return QString::fromStdString(
-        std::string(lastComponent(getItemListFilename(line, Layout::SortPath))));
-}
-
-QStringList listedNames(WindowHarness& harness) {
-    QStringList names;
-    for (const std::string& line : harness.window().items().lines())
-        names << nameOf(line);
-    return names;
-}
-
 // Lists the tree's files and selects `names`, the first of them focused.
-void selectNames(WindowHarness& harness, const QStringList& names) {
+void scanAndSelect(WindowHarness& harness, const QStringList& names) {
     harness.typeArgument("*");
     harness.click("SpeedButton21");
-    ItemList& items = harness.window().items();
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < items.size(); ++row)
-        if (names.contains(nameOf(items.line(row))))
-            rows.push_back(row);
-    QCOMPARE(rows.size(), static_cast<std::size_t>(names.size()));
-    if (!rows.empty())
-        items.setFocused(static_cast<std::ptrdiff_t>(rows.front()));
-    items.setSelection(rows);
+    selectNames(harness, names);
 }
 
 void triggerSplitJoin(WindowHarness& harness) {
@@ -119,7 +99,7 @@ void SplitJoinCommandsTest::joinInTheOrderChangedWithUpAndListTheFolderAgain() {
     writeFile(tree.path("b.txt"), "BB");
     writeFile(tree.path("c.txt"), "C");
     WindowHarness harness(tree.root());
-    selectNames(harness, {"a.txt", "b.txt", "c.txt"});
+    scanAndSelect(harness, {"a.txt", "b.txt", "c.txt"});
     QStringList shownRows;
     harness.dialogs().answer("TForm15", [&](QDialog& form) {
         QCOMPARE(form.windowTitle(), QStringLiteral("Join"));
@@ -151,7 +131,7 @@ void SplitJoinCommandsTest::splitShowsThePartsAndTheCounters() {
     FixtureTree tree;
     writeFile(tree.path("f.bin"), QByteArray(2500, 'x'));
     WindowHarness harness(tree.root());
-    selectNames(harness, {"f.bin"});
+    scanAndSelect(harness, {"f.bin"});
     harness.dialogs().answer("TForm15", [&](QDialog& form) {
         QCOMPARE(form.windowTitle(), QStringLiteral("Split"));
         QCOMPARE(field(form, "LabeledEdit1")->text(), tree.path("f.bin"));
@@ -175,7 +155,7 @@ void SplitJoinCommandsTest::refusedJoinMayBeTriedAgainAndAppendKeepsTheOldConten
     writeFile(tree.path("out"), "old-");
     QVERIFY(QFile::link(tree.path("a"), tree.path("link-to-a")));
     WindowHarness harness(tree.root());
-    selectNames(harness, {"a", "b"});
+    scanAndSelect(harness, {"a", "b"});
     harness.window().setNextAnswers({Answer::Ok, Answer::Cancel, Answer::Append});
     harness.dialogs().answer("TForm15", [&](QDialog& form) {
         for (const QString& output : {tree.path("link-to-a"), tree.path("out"), tree.path("out")}) {
@@ -197,7 +177,7 @@ void SplitJoinCommandsTest::splitAsksBeforeReplacingPartsAndRefusesABadMaxSize()
     writeFile(tree.path("f"), QByteArray(1500, 'x'));
     writeFile(tree.path("f.000002"), "another file's part");
     WindowHarness harness(tree.root());
-    selectNames(harness, {"f"});
+    scanAndSelect(harness, {"f"});
     harness.window().setNextAnswers({Answer::Ok, Answer::Ok, Answer::No});
     harness.dialogs().answer("TForm15", [&](QDialog& form) {
         for (const char* size : {"0", "4194304"}) {
@@ -221,7 +201,7 @@ void SplitJoinCommandsTest::cancelFirstStopsTheRunThenCloses() {
     FixtureTree tree;
     writeFile(tree.path("f"), QByteArray(3000, 'x'));
     WindowHarness harness(tree.root());
-    selectNames(harness, {"f"});
+    scanAndSelect(harness, {"f"});
     harness.dialogs().answer("TForm15", [&](QDialog& form) {
         auto* panel = form.findChild<QLabel*>(QStringLiteral("Panel1"));
         QVERIFY(!panel->isVisible());
@@ -247,7 +227,7 @@ void SplitJoinCommandsTest::withoutLinesOrSelectionSaysWhy() {
     writeFile(tree.path("a"), "A");
     WindowHarness harness(tree.root());
     triggerSplitJoin(harness);
-    selectNames(harness, {});
+    scanAndSelect(harness, {});
     triggerSplitJoin(harness);
     QCOMPARE(
         harness.window().answeredMessages(),

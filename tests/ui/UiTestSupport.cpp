@@ -1,5 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "core/base/Text.h"
+#include "core/scan/ItemEntry.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -239,6 +242,31 @@ QStringList WindowHarness::logMessages() {
 
 qsizetype WindowHarness::logCount(const QString& message) {
     return logMessages().count(message);
+}
+
+QString nameOf(const std::string& line) {
+    return QString::fromStdString(
+        std::string(lastComponent(getItemListFilename(line, Layout::SortPath))));
+}
+
+QStringList listedNames(WindowHarness& harness) {
+    QStringList names;
+    for (const std::string& line : harness.window().items().lines())
+        names << nameOf(line);
+    return names;
+}
+
+void selectNames(WindowHarness& harness, const QStringList& names) {
+    ItemList& items = harness.window().items();
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        if (names.contains(nameOf(items.line(row))))
+            rows.push_back(row);
+    }
+    QCOMPARE(rows.size(), static_cast<std::size_t>(names.size()));
+    if (!rows.empty())
+        items.setFocused(static_cast<std::ptrdiff_t>(rows.front()));
+    items.setSelection(rows);
 }
 
 }  // namespace kestrix::ui::test

@@ -51,6 +51,15 @@ private:
 // the file cannot be read.
 QStringList fileLines(const QString& path);
 
+class WindowHarness;
+
+// The name part of an item line of the path layout.
+QString nameOf(const std::string& line);
+// The names the item list shows, in its order.
+QStringList listedNames(WindowHarness& harness);
+// Selects the lines of the files `names`, the first of them focused.
+void selectNames(WindowHarness& harness, const QStringList& names);
+
 // The dialog runner of headless tests. Each dialog is shown, so that it fills its controls as it
 // does for the user, and handed to the act scripted for its objectName, which answers it through
 // its controls (fills them, presses a button). A dialog the act leaves open is rejected, as Esc

@@ -22,6 +22,7 @@
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/log/LogCommands.h"
+#include "ui/nav/LeftPane.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
@@ -48,11 +49,13 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, DialogRunner* dialogs
     state_.numberSeparators = localeNumberSeparators();
 
     topPanel_ = new TopPanel;
-    // The directory tree pane takes the first place of this splitter when it arrives.
+    leftPane_ = new LeftPane(state_);
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(leftPane_);
     splitter_->addWidget(buildRightPanel());
+    splitter_->setStretchFactor(1, 1);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -148,7 +151,8 @@ void MainWindow::composeCommands() {
     logCommands_ = std::make_unique<LogCommands>(context_, *listPages_);
     outputCommands_ = std::make_unique<OutputCommands>(context_, *listPages_, driver_);
     configCommands_ = std::make_unique<ConfigCommands>(
-        context_, ConfigCommands::Panels{*topPanel_, *criteriaPanel_, *listPages_, *renameBar_});
+        context_,
+        ConfigCommands::Panels{*topPanel_, *criteriaPanel_, *listPages_, *renameBar_, *splitter_});
     connect(configCommands_.get(), &ConfigCommands::settingsShown, logCommands_.get(),
             &LogCommands::showSwitches);
     connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, this,
@@ -250,6 +254,12 @@ void MainWindow::setSelectedDir(const std::string& dir) {
     state_.selectedDir = dir;
     topPanel_->showAddress(dir == ThisPC ? QString::fromLatin1(ThisPC.data(), ThisPC.size())
                                          : QFile::decodeName(QByteArray::fromStdString(dir)));
+}
+
+// Until the directory tree is built, moving "the tree" to a folder selects it as the start folder.
+bool MainWindow::changeTreeDirectory(const std::string& dir) {
+    setSelectedDir(dir);
+    return true;
 }
 
 // The address bar holds the start directory; an empty bar leaves it as it was. A typed "~"

@@ -31,6 +31,7 @@ namespace kestrix::ui {
 
 class ConfigCommands;
 class CriteriaPanel;
+class LeftPane;
 class ListPages;
 class LogCommands;
 class OutputCommands;
@@ -75,6 +76,7 @@ public:
 
     // CommandHost
     void setSelectedDir(const std::string& dir) override;
+    bool changeTreeDirectory(const std::string& dir) override;
     bool runActive() const override;
 
     // For headless runs: message boxes take these answers in turn instead of being shown, and
@@ -161,6 +163,7 @@ private:
 
     TopPanel* topPanel_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    LeftPane* leftPane_ = nullptr;
     CriteriaPanel* criteriaPanel_ = nullptr;
     ScanButtons* scanButtons_ = nullptr;
     ListPages* listPages_ = nullptr;

@@ -35,6 +35,10 @@ public:
     virtual void runBatch(const std::function<void()>& command) = 0;
     // The scan's start directory (a path or "This PC"), shown in the address bar too.
     virtual void setSelectedDir(const std::string& dir) = 0;
+    // Moves the directory tree to `dir` (a folder path or "This PC") and selects it, which makes
+    // it the start folder and runs what a change of folder runs; false when the folder could not
+    // be found in the tree (it then stands at "This PC").
+    virtual bool changeTreeDirectory(const std::string& dir) = 0;
     // With the "Tree" and "Scan" tabs showing, the scan combo takes the focus (after a save).
     virtual void focusScanComboOnScanTab() = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
@@ -83,6 +84,7 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
 
     if (windowSettings_.applyGeometry)
         applyWindowSettings();
+    applyLeftPaneWidth();
     state.saveHeight = previewHeight_ > 25 ? previewHeight_ : 181;
     showSettings();
     if (state.scanToFile)
@@ -132,6 +134,11 @@ void ConfigCommands::centreOnScreen() {
 // The window's place and size as the settings file keeps them: the frame's top left corner and
 // the size inside the frame, which is what move() and resize() take back. A maximized window
 // keeps the place it returns to.
+void ConfigCommands::applyLeftPaneWidth() {
+    const int total = std::max(panels_.splitter.width(), context_.window.width());
+    panels_.splitter.setSizes({leftPaneWidth_, std::max(362, total - leftPaneWidth_)});
+}
+
 void ConfigCommands::noteWindowSettings() {
     const QWidget& window = context_.window;
     const QRect normal = window.normalGeometry();
@@ -141,6 +148,9 @@ void ConfigCommands::noteWindowSettings() {
     windowSettings_.top = corner.y();
     windowSettings_.width = normal.width();
     windowSettings_.height = normal.height();
+    // Sizes mean something only once the splitter has been laid out.
+    if (panels_.splitter.isVisible())
+        leftPaneWidth_ = panels_.splitter.sizes().value(0, leftPaneWidth_);
     windowSettings_.split = leftPaneWidth_;
     windowSettings_.split2 = previewHeight_;
     windowSettings_.comboRename = static_cast<int>(panels_.renameBar.mode());
@@ -155,7 +165,7 @@ void ConfigCommands::applyWindowSettings() {
     }
     context_.window.move(windowSettings_.left, windowSettings_.top);
     context_.window.resize(windowSettings_.width, windowSettings_.height);
-    leftPaneWidth_ = windowSettings_.split;
+    leftPaneWidth_ = std::max(210, windowSettings_.split);
     previewHeight_ = windowSettings_.split2;
 }
 

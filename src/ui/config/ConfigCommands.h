@@ -12,6 +12,7 @@
 #include "ui/WindowContext.h"
 
 class QAction;
+class QSplitter;
 
 namespace kestrix::ui {
 
@@ -34,6 +35,7 @@ public:
         CriteriaPanel& criteria;
         ListPages& lists;
         RenameBar& renameBar;
+        QSplitter& splitter;  // the left pane and the right one
     };
 
     ConfigCommands(const WindowContext& context, const Panels& panels);
@@ -66,6 +68,7 @@ private:
     void centreOnScreen();
     void noteWindowSettings();
     void applyWindowSettings();
+    void applyLeftPaneWidth();
     void showSettings();
     void applyUserFont();
     void applyStyle();
@@ -79,9 +82,9 @@ private:
     ConfirmOptions confirm_;
     WindowSettings windowSettings_;
     SavedHistories histories_;
-    // The left pane and the preview pane are not built yet: their sizes pass from the settings
-    // file through to the next shut-down unchanged.
     int leftPaneWidth_ = 241;
+    // The preview pane is not built yet: its height passes from the settings file through to the
+    // next shut-down unchanged.
     int previewHeight_ = 181;
 };
 

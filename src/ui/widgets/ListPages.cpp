@@ -1,6 +1,7 @@
 #include "ui/widgets/ListPages.h"
 
 #include <QListView>
+#include <QVBoxLayout>
 
 #include "ui/models/ActivityLogModel.h"
 #include "ui/models/ItemListModel.h"
@@ -23,7 +24,13 @@ ListPages::ListPages(ItemList& items, ActivityLog& log, QWidget* parent) : QTabW
     logView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     logView_->setModel(logModel_);
 
+    auto* files = new QWidget;
+    files->setObjectName(QStringLiteral("FilesPage"));
+    filesPage_ = new QVBoxLayout(files);
+    filesPage_->setContentsMargins(0, 0, 0, 0);
+
     addTab(itemView_, QStringLiteral("Items"));
+    addTab(files, QStringLiteral("Files"));
     addTab(logView_, QStringLiteral("Log"));
 }
 

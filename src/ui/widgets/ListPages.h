@@ -7,6 +7,7 @@
 
 class QFont;
 class QListView;
+class QVBoxLayout;
 
 namespace kestrix::ui {
 
@@ -14,8 +15,8 @@ class ActivityLogModel;
 class ItemListModel;
 class ItemListView;
 
-// The pages under the scan buttons (ListPages): "Items", the item list (ListBox1), and "Log", the
-// activity log (ListBox2), each a view over its core object.
+// The pages under the scan buttons (ListPages): "Items", the item list (ListBox1), "Files", the
+// file list, and "Log", the activity log (ListBox2).
 class ListPages : public QTabWidget {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
     ItemListView* itemView() const { return itemView_; }
     ItemListModel* itemModel() const { return itemModel_; }
     QListView* logView() const { return logView_; }
+    // The "Files" page's layout, which the file list fills.
+    QVBoxLayout* filesPage() const { return filesPage_; }
 
     bool itemsShowing() const;
     bool logShowing() const;
@@ -38,6 +41,7 @@ private:
     ItemListView* itemView_ = nullptr;
     ActivityLogModel* logModel_ = nullptr;
     QListView* logView_ = nullptr;
+    QVBoxLayout* filesPage_ = nullptr;
 };
 
 }  // namespace kestrix::ui

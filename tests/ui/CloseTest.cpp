@@ -2,6 +2,7 @@
 // which the next start takes back; closing during a scan; minimizing to the notification area.
 #include <unistd.h>
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -59,13 +60,20 @@ void CloseTest::closeWritesTheWindowAndTheNextStartTakesItBack() {
         // The log is saved at exit, after the shut-down's last line, and says so.
         const QString logFile = home.documentsPath("kestrix.log");
         QStringList shutdown = messagesFrom(harness, "Closing_down=Yes");
-        QCOMPARE(shutdown.size(), 9);
-        QCOMPARE(shutdown.takeAt(7), "Save_Logfile=" + logFile);
+        QCOMPARE(shutdown.size(), 18);
+        QCOMPARE(shutdown.takeAt(16), "Save_Logfile=" + logFile);
         QVERIFY(shutdown.takeLast().startsWith("LogRecords="));
-        QCOMPARE(shutdown,
-                 QStringList({"Closing_down=Yes", "Window_position_saved=Yes",
-                              "Bookmarks_saved=Yes", "History_saved=Yes", "Address_saved=Yes",
-                              "Directory_saved=Yes", "Close_complete=Yes"}));
+        const QString fileList =
+            QFileInfo(home.settingsPath()).absolutePath() + "/kestrix.filelist.txt";
+        QCOMPARE(
+            shutdown,
+            QStringList({"Closing_down=Yes", "Include_list_Items=0",
+                         "Include_list_Name=kestrix.inclist.txt", "Include_list_saved=Yes",
+                         "Exclude_list_Items=0", "Exclude_list_Name=kestrix.exclist.txt",
+                         "Exclude_list_saved=Yes", "File_list_Items=0",
+                         "File_list_Name=" + fileList, "File_list_saved=Yes",
+                         "Window_position_saved=Yes", "Bookmarks_saved=Yes", "History_saved=Yes",
+                         "Address_saved=Yes", "Directory_saved=Yes", "Close_complete=Yes"}));
         const QStringList saved = fileLines(logFile);
         QVERIFY(saved.size() > 2);
         QVERIFY(saved[saved.size() - 2].endsWith("Close_complete=Yes"));

@@ -11,10 +11,16 @@
 
 namespace kestrix {
 
-// A line of the include or skip list with its check mark.
+// A line of the include or skip list: a folder path, its check mark, and whether it can be
+// checked at all. A disabled line shows greyed and unchecked, cannot be checked, stays in its
+// list and its file, and is never scanned.
 struct CheckedLine {
     std::string text;
     bool checked = true;
+    bool enabled = true;
+
+    // Whether a scan takes the line.
+    bool inScan() const { return checked && enabled; }
 };
 
 // Which tab of the left pane is showing; it decides where a scan starts.
@@ -161,6 +167,7 @@ struct SessionState {
     LeftTab leftTab = LeftTab::Tree;
     std::vector<CheckedLine> includeList;
     std::vector<CheckedLine> skipList;
+    std::vector<std::string> fileList;     // the "Files" tab: full paths kept at hand
     std::vector<std::string> scanHistory;  // the scan box's drop-down list
     bool scanAborted = false;              // the user declined to go on past the item limit
 };

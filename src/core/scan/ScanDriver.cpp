@@ -127,7 +127,7 @@ void ScanDriver::startScan() {
     if (!state_.currentDirAll) {
         const std::string start = withTrailingSeparator(state_.selectedDir);
         for (const CheckedLine& line : state_.skipList) {
-            if (line.checked && startsWith(start, line.text)) {
+            if (line.inScan() && startsWith(start, line.text)) {
                 state_.scanAnyWay = true;
                 statusAndLog("Scanning directory in Skip list: " + state_.selectedDir);
             }
@@ -231,7 +231,7 @@ void ScanDriver::walk() {
         for (const CheckedLine& line : state_.includeList) {
             if (stopRequested())
                 return;
-            if (line.checked)
+            if (line.inScan())
                 scanVolume(line.text);
         }
     }
@@ -281,7 +281,7 @@ bool ScanDriver::bypassedBySkipList(const std::string& dirEntry) {
     bool bypassed = false;
     for (const CheckedLine& line : state_.skipList) {
         // A plain text prefix: "/data/tmp" also bypasses "/data/tmpfiles/".
-        if (line.checked && startsWith(dirEntry, line.text)) {
+        if (line.inScan() && startsWith(dirEntry, line.text)) {
             ++counters_.skipped;
             log_.addLog("Bypassed directory in Skip list: " + dirEntry);
             bypassed = true;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/config/ListFiles.h"
 #include "core/config/SetDefaults.h"
 #include "core/config/Shutdown.h"
 #include "core/log/LogFile.h"
@@ -62,6 +63,12 @@ ConfigContext ConfigCommands::configContext() {
     return {context_.fs, context_.log, context_.ui, context_.clock, fromLocaleEncoding};
 }
 
+void ConfigCommands::loadLists() {
+    ListFileContext lists{context_.fs, context_.ui, context_.log, context_.state,
+                          fromLocaleEncoding};
+    loadSavedLists(lists);
+}
+
 void ConfigCommands::startUp(const std::vector<std::string>& args, const ProgramEnvironment& env) {
     QWidget& window = context_.window;
     SessionState& state = context_.state;
@@ -74,7 +81,7 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
 
     ConfigTargets targets = configTargets();
     ConfigContext context = configContext();
-    kestrix::startUp(args, env, targets, context);
+    kestrix::startUp(args, env, targets, context, [this] { loadLists(); });
     window.setWindowTitle(toQString(mainWindowCaption(state)));
 
     // The criteria open on "Scan", the lists on "Items", and the scan box takes the keys.
@@ -105,8 +112,13 @@ void ConfigCommands::shutDown() {
     for (const QString& address : panels_.top.addresses())
         histories_.addresses.push_back(toPathBytes(address));
 
+    ListFileContext lists{context_.fs, context_.ui, context_.log, context_.state,
+                          fromLocaleEncoding};
     ShutdownActions actions;
-    // The include, skip and file lists and the preview join here when they exist.
+    actions.saveIncludeList = [&lists] { autosaveList(ListKind::Include, lists); };
+    actions.saveSkipList = [&lists] { autosaveList(ListKind::Skip, lists); };
+    actions.saveFileList = [&lists] { autosaveList(ListKind::Files, lists); };
+    // The preview joins here when it exists.
     actions.saveLog = [this] {
         saveLogFile(false, {}, context_.state, context_.log, context_.fs, context_.ui,
                     context_.clock);
@@ -221,7 +233,7 @@ void ConfigCommands::resetSelectionCriteria() {
         return;
     ConfigTargets targets = configTargets();
     ConfigContext context = configContext();
-    setDefaults(false, "", targets, context);
+    setDefaults(false, "", targets, context, [this] { loadLists(); });
     showSettings();
     context_.host.setSelectedDir(context_.state.selectedDir);
 }

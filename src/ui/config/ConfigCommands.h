@@ -44,6 +44,8 @@ public:
     // The Options menu's confirmation check marks, as the settings file keeps them; the
     // commands whose runs they govern show and change them.
     ConfirmOptions& confirmOptions() { return confirm_; }
+    // The bookmarks, as the settings file keeps them: the Bookmarks menu shows and changes them.
+    std::vector<std::string>& bookmarks() { return histories_.bookmarks; }
 
     // Reads the command line `args` (the program path first), settles where the program's files
     // are (`env`), reads the settings file and shows what it holds, and sets the start folder.
@@ -65,6 +67,8 @@ private:
     void giveFileNamesStartValues();
     ConfigTargets configTargets();
     ConfigContext configContext();
+    // The include, skip and file lists from their files (start-up and reset).
+    void loadLists();
     void centreOnScreen();
     void noteWindowSettings();
     void applyWindowSettings();

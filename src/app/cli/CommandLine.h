@@ -21,6 +21,7 @@ struct ScanInvocation {
     bool dirAll = false;     // the "Dir *.*" listing instead of a scan
     std::string outFile;     // --out: the output file instead of standard output
     bool wholeList = false;  // --stats: save the whole list with its statistics after the scan
+    bool includeListGiven = false;  // --include-list: its lines are start folders
 };
 
 // `kestrix-cli rename`: the rules the "Rename" dialog fills, and the paths to rename, absolute,

@@ -8,8 +8,12 @@
 #include "core/base/AbsolutePath.h"
 #include "core/base/DateTime.h"
 #include "core/base/Text.h"
+#include "core/config/ListFileText.h"
+#include "core/config/MarkedLine.h"
 #include "core/scan/ItemEntry.h"
 #include "core/scan/OutputFile.h"
+#include "platform/LocaleText.h"
+#include "platform/PosixFileSystem.h"
 
 namespace kestrix::cli {
 
@@ -207,6 +211,29 @@ Problem addSkipLine(ScanInvocation& in, std::string_view v) {
     return {};
 }
 
+// The entries of an include or skip list file, read as the window's "Load" reads them.
+Problem readListFile(std::string_view path, std::vector<CheckedLine>& entries) {
+    PosixFileSystem fs;
+    std::string bytes;
+    if (path.empty() || !fs.readWholeFile(std::string(path), bytes)) {
+        return "cannot be read";
+    }
+    for (const std::string& line :
+         splitListLines(decodeListText(bytes, true, fromLocaleEncoding))) {
+        entries.push_back(readMarkedLine(line, DisabledMarkers::Star));
+    }
+    return {};
+}
+
+Problem addIncludeList(ScanInvocation& in, std::string_view v) {
+    in.includeListGiven = true;
+    return readListFile(v, in.state.includeList);
+}
+
+Problem addSkipList(ScanInvocation& in, std::string_view v) {
+    return readListFile(v, in.state.skipList);
+}
+
 Problem setOutFile(ScanInvocation& in, std::string_view v) {
     if (v.empty()) {
         return "--out names a file";
@@ -310,6 +337,14 @@ const ScanOption scanOptions[] = {
      "a checked skip-list line (repeatable); it bypasses every directory\n"
      "whose path, with a trailing '/', begins with this text",
      addSkipLine},
+    {"--skip-list", "FILE",
+     "the checked lines of a skip list file (\"+\" checked, \"-\" unchecked,\n"
+     "\"*\" disabled: one marker character, then the directory)",
+     addSkipList},
+    {"--include-list", "FILE",
+     "scan the checked directories of an include list file, in its\n"
+     "order (same format as --skip-list); with one DIR, DIR first",
+     addIncludeList},
     {"--limit", "N", "stop after N hits (answers No to the item-limit question)", setLimit},
     {"--out", "FILE",
      "write the output file, a regular file only; an existing FILE is\n"
@@ -360,12 +395,18 @@ CLI::App* addScanCommand(CLI::App& app, ScanInvocation& run, std::vector<std::st
         added->group(option.group);
     }
     scan->get_option("--stats")->needs("--out");
-    addPaths(*scan, "DIR", "where the scan starts", dirs);
+    addPaths(*scan, "DIR", "where the scan starts", dirs)->required(false);
+    scan->parse_complete_callback([&run, &dirs] {
+        if (dirs.empty() && !run.includeListGiven) {
+            throw CLI::RequiredError("DIR");
+        }
+    });
     scan->footer(
         "Scans each DIR and its sub-directories and writes the matching item lines to standard\n"
         "output, one per line, exact bytes. The closing counters line (Items_Found= ... Time=)\n"
         "goes to standard error. \"This PC\" as DIR scans every mounted volume; several DIRs are\n"
-        "scanned in the order given; after \"--\" every argument is a DIR.\n"
+        "scanned in the order given; after \"--\" every argument is a DIR. With --include-list\n"
+        "no DIR is needed.\n"
         "\n"
         "Exit status: 0 after a scan, whatever it found; 2 for bad arguments, an invalid mask or\n"
         "expression, or an output file that exists; 1 when the lines cannot be written (the file\n"
@@ -374,8 +415,10 @@ CLI::App* addScanCommand(CLI::App& app, ScanInvocation& run, std::vector<std::st
 }
 
 void finishScan(ScanInvocation& run, std::vector<std::string> dirs, const std::string& workingDir) {
-    for (CheckedLine& line : run.state.skipList) {
-        line.text = absolutePath(line.text, workingDir);
+    for (std::vector<CheckedLine>* list : {&run.state.skipList, &run.state.includeList}) {
+        for (CheckedLine& line : *list) {
+            line.text = absolutePath(line.text, workingDir);
+        }
     }
     if (!run.outFile.empty()) {
         run.outFile = absolutePath(run.outFile, workingDir);
@@ -387,14 +430,20 @@ void finishScan(ScanInvocation& run, std::vector<std::string> dirs, const std::s
         }
     }
     if (dirs.size() == 1) {
+        // One directory and an include list: the tree's folder first, then the list, as
+        // "Include List when scanning Tree" has it.
         run.state.leftTab = LeftTab::Tree;
         run.state.selectedDir = dirs.front();
+        run.state.scanIncList = run.includeListGiven;
     } else {
-        // Several start directories are scanned as the include list is: in the order given.
+        // Several start directories are scanned as the include list is: in the order given,
+        // ahead of the lines of an include list file.
         run.state.leftTab = LeftTab::List;
+        std::vector<CheckedLine> starts;
         for (std::string& dir : dirs) {
-            run.state.includeList.push_back({std::move(dir), true});
+            starts.push_back({std::move(dir), true});
         }
+        run.state.includeList.insert(run.state.includeList.begin(), starts.begin(), starts.end());
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace kestrix::cli {
 
-// Adds the subcommand `scan [options] DIR...` to `app`; its options fill `run`, its
-// directories `dirs` (as given).
+// Adds the subcommand `scan [options] [DIR...]` (a DIR, or --include-list) to `app`; its
+// options fill `run`, its directories `dirs` (as given).
 CLI::App* addScanCommand(CLI::App& app, ScanInvocation& run, std::vector<std::string>& dirs);
 
 // Once the arguments are parsed: makes the paths absolute against `workingDir` and chooses the

@@ -18,9 +18,11 @@
 #include "ui/ScanButtons.h"
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
+#include "ui/bookmarks/BookmarkCommands.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
+#include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/nav/LeftPane.h"
 #include "ui/output/OutputCommands.h"
@@ -99,6 +101,8 @@ void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvi
 // their order as they are built.
 void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
+    listCommands_->createDialogs();
+    bookmarkCommands_->createDialogs();
     renameCommands_->createDialogs();
     checksumCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
@@ -168,6 +172,13 @@ void MainWindow::composeCommands() {
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
     splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
+    // The tree's context menu takes the lists' and the bookmarks' tree actions once it exists.
+    listCommands_ = std::make_unique<ListCommands>(context_, *leftPane_, *listPages_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, listCommands_.get(),
+            &ListCommands::showLists);
+    bookmarkCommands_ = std::make_unique<BookmarkCommands>(context_, configCommands_->bookmarks());
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, bookmarkCommands_.get(),
+            &BookmarkCommands::showBookmarks);
     connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
             &MainWindow::dirAllClick);
 }
@@ -199,11 +210,16 @@ void MainWindow::buildMenus() {
     itemsMenu_->addSeparator();
     for (QAction* action : checksumCommands_->menuActions())
         itemsMenu_->addAction(action);
+    itemsMenu_->addSeparator();
+    itemsMenu_->addAction(listCommands_->addFileAction());
+    itemsMenu_->addAction(bookmarkCommands_->bookmarkItemAction());
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
     buildItemsPopup();
+
+    menuBar()->addMenu(bookmarkCommands_->menu());
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));
@@ -226,6 +242,9 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addSeparator();
     for (QAction* action : checksumCommands_->contextActions())
         itemsPopup_->addAction(action);
+    itemsPopup_->addSeparator();
+    itemsPopup_->addAction(listCommands_->addFilesContextAction());
+    itemsPopup_->addAction(bookmarkCommands_->bookmarkItemAction());
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),

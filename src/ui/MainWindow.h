@@ -29,9 +29,11 @@ class QSplitter;
 
 namespace kestrix::ui {
 
+class BookmarkCommands;
 class ConfigCommands;
 class CriteriaPanel;
 class LeftPane;
+class ListCommands;
 class ListPages;
 class LogCommands;
 class OutputCommands;
@@ -183,6 +185,8 @@ private:
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
+    std::unique_ptr<ListCommands> listCommands_;
+    std::unique_ptr<BookmarkCommands> bookmarkCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

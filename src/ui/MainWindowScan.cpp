@@ -12,6 +12,7 @@
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
+#include "ui/lists/ListCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameCommands.h"
@@ -107,6 +108,7 @@ void MainWindow::setRunActive(bool active) {
     renameCommands_->setRunActive(active);
     checksumCommands_->setRunActive(active);
     splitJoinCommands_->setRunActive(active);
+    listCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -96,6 +96,9 @@ void BookmarkCommands::bookmarkCurrentDirectory() {
 }
 
 void BookmarkCommands::bookmarkFocusedItem() {
+    // A scan may be filling the list: its lines wait for the end of the run.
+    if (context_.host.runActive())
+        return;
     const ItemList& items = context_.items;
     const std::ptrdiff_t focused = items.focused();
     if (focused < 0 || static_cast<std::size_t>(focused) >= items.size()) {

@@ -57,8 +57,8 @@ void ListCommands::setRunActive(bool active) {
     includePane_->setRunActive(active);
     skipPane_->setRunActive(active);
     filePane_->setRunActive(active);
-    addToList_->setEnabled(!active);
-    addToSkip_->setEnabled(!active);
+    for (QAction* action : {addFile_, addFilesContext_, addToList_, addToSkip_})
+        action->setEnabled(!active);
 }
 
 void ListCommands::showListSizes() {

@@ -221,6 +221,12 @@ void ListCommandsTest::fourSelectedLinesJoinTheFileList() {
     files->setCurrentIndex(files->model()->index(0, 0));
     trigger(harness, "Delete1");
     QCOMPARE(rows(harness, "ListBox4").size(), 3);
+    // Del removes the selected entry; Shift+Del does not.
+    files->setCurrentIndex(files->model()->index(2, 0));
+    QTest::keyClick(files, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(rows(harness, "ListBox4").size(), 3);
+    QTest::keyClick(files, Qt::Key_Delete);
+    QCOMPARE(rows(harness, "ListBox4"), QStringList({tree.path("b.txt"), tree.path("d.txt")}));
     files->setCurrentIndex(files->model()->index(0, 0));
     trigger(harness, "Goto1");
     QCOMPARE(harness.logCount("Goto=" + QString::fromStdString(tree.root())), 1);

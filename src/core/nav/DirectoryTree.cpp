@@ -154,6 +154,7 @@ void DirectoryTree::removeChildren(TreeNode& node) {
     const bool selectionGoes = isBelow(selected_, node);
     observer_->childrenAboutToBeRemoved(node);
     node.children.clear();
+    node.expanded = false;
     observer_->childrenRemoved(node);
     if (selectionGoes) {
         selected_ = &node;
@@ -184,8 +185,17 @@ std::string DirectoryTree::getAllParents(const TreeNode& item) const {
     return path;
 }
 
+// A node shows only below open nodes: those above it that are closed open first, from the top,
+// each reading its children's sub-folders as any opening does.
 void DirectoryTree::select(TreeNode& node) {
     Operation operation(*this);
+    std::vector<TreeNode*> closed;
+    for (TreeNode* up = node.parent; up != nullptr; up = up->parent) {
+        if (!up->expanded)
+            closed.push_back(up);
+    }
+    for (auto up = closed.rbegin(); up != closed.rend(); ++up)
+        expand(**up);
     selected_ = &node;
     observer_->nodeSelected(node);
     treeChange(node);
@@ -225,6 +235,7 @@ void DirectoryTree::expand(TreeNode& node) {
     } else {
         logAll("TreeView_Expand-No_Children_or_Cancelled=" + node.text);
     }
+    node.expanded = true;
     observer_->nodeExpanded(node);
 }
 
@@ -238,6 +249,7 @@ void DirectoryTree::collapse(TreeNode& node) {
         removeChildren(*child);
         child->loaded = false;
     }
+    node.expanded = false;
     observer_->nodeCollapsed(node);
 }
 

@@ -13,6 +13,7 @@ namespace kestrix {
 struct TreeNode {
     std::string text;
     bool loaded = false;
+    bool expanded = false;  // open: its children show
     TreeNode* parent = nullptr;
     std::size_t row = 0;  // its place among its parent's children
     std::vector<std::unique_ptr<TreeNode>> children;

@@ -90,9 +90,7 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
     if (state.scanToFile)
         emit scanToFileModeEntered();
 
-    // There is no directory tree yet, so nothing scans the start folder by itself.
-    logInitialScan(state, context_.log);
-    context_.host.setSelectedDir(state.selectedDir);
+    emit initialDirectoryRequested();
     applyStyle();
     completeStartup(state, context_.log);
 }
@@ -223,7 +221,7 @@ void ConfigCommands::resetSelectionCriteria() {
     ConfigContext context = configContext();
     setDefaults(false, "", targets, context);
     showSettings();
-    context_.host.setSelectedDir(context_.state.selectedDir);
+    emit initialDirectoryRequested();
 }
 
 }  // namespace kestrix::ui

@@ -77,10 +77,9 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
     kestrix::startUp(args, env, targets, context);
     window.setWindowTitle(toQString(mainWindowCaption(state)));
 
-    // The criteria open on "Scan", the lists on "Items", and the scan box takes the keys.
+    // The criteria open on "Scan", the lists on "Items".
     panels_.criteria.setCurrentIndex(0);
     panels_.lists.showItems();
-    panels_.criteria.scanCombo()->setFocus();
 
     if (windowSettings_.applyGeometry)
         applyWindowSettings();
@@ -91,6 +90,8 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
         emit scanToFileModeEntered();
 
     emit initialDirectoryRequested();
+    // The scan box takes the keys, also after the start folder's automatic scan.
+    panels_.criteria.scanCombo()->setFocus();
     applyStyle();
     completeStartup(state, context_.log);
 }

@@ -91,7 +91,8 @@ void StartupTest::startLogsItsStepsAndCreatesTheSettingsFile() {
     if (settingsUsed)
         expected << "Config_created=" + ini << "Config=" + ini;
     // The tree moves to the start folder, which AutoScan scans (without its sub-folders).
-    expected << "Initial Scan=" + docs << "Scan=*.*" << "Scanning=" + docs;
+    expected << "Initial Scan=" + docs << "Scan=*.*"
+             << "Scanning=" + docs;
     if (logAll)
         expected << "Style set to: Windows";
     expected << "Initial_directory=" + docs << "Initialization=Complete";

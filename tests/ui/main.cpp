@@ -12,6 +12,7 @@ int runChecksumCommandsTests(int argc, char** argv);
 int runSplitJoinCommandsTests(int argc, char** argv);
 int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
+int runNavCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     failures += runSplitJoinCommandsTests(argc, argv);
     failures += runStartupTests(argc, argv);
     failures += runCloseTests(argc, argv);
+    failures += runNavCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

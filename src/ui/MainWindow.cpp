@@ -1,7 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -25,6 +23,7 @@
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/nav/LeftPane.h"
+#include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
@@ -71,7 +70,6 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, DialogRunner* dialogs
     composeCommands();
     buildMenus();
     connectKeys();
-    connect(topPanel_, &TopPanel::browseClicked, this, &MainWindow::browseDirectories);
     connect(topPanel_, &TopPanel::saveItemListClicked, outputCommands_.get(),
             &OutputCommands::saveItemList);
     connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
@@ -161,18 +159,28 @@ void MainWindow::composeCommands() {
             &LogCommands::showSwitches);
     connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, this,
             &MainWindow::enterScanToFileMode);
+    navCommands_ = std::make_unique<NavCommands>(context_, *leftPane_, *topPanel_,
+                                                 configCommands_->windowSettings(),
+                                                 configCommands_->histories());
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, navCommands_.get(),
+            &NavCommands::showSettings);
+    connect(configCommands_.get(), &ConfigCommands::scanToFileModeEntered, navCommands_.get(),
+            &NavCommands::enterScanToFileMode);
+    connect(configCommands_.get(), &ConfigCommands::initialDirectoryRequested, navCommands_.get(),
+            &NavCommands::moveToInitialDirectory);
+    connect(navCommands_.get(), &NavCommands::scanRequested, this, &MainWindow::scanClick);
     renameCommands_ = std::make_unique<RenameCommands>(context_, configCommands_->confirmOptions(),
                                                        *listPages_, *renameBar_);
     connect(configCommands_.get(), &ConfigCommands::settingsShown, renameCommands_.get(),
             &RenameCommands::showSettings);
     connect(renameCommands_.get(), &RenameCommands::listClickRequested, this,
             &MainWindow::listBox1Click);
-    // The directory tree's Refresh joins renameCommands_'s directoriesRenamed once it exists.
+    connect(renameCommands_.get(), &RenameCommands::directoriesRenamed, navCommands_.get(),
+            &NavCommands::refresh);
     checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
     splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
-    // The tree's context menu takes the lists' and the bookmarks' tree actions once it exists.
     listCommands_ = std::make_unique<ListCommands>(context_, *leftPane_, *listPages_);
     connect(configCommands_.get(), &ConfigCommands::settingsShown, listCommands_.get(),
             &ListCommands::showLists);
@@ -199,6 +207,7 @@ void MainWindow::buildMenus() {
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
+    view->addAction(navCommands_->refreshViewAction());
     view->addAction(renameCommands_->showRenameAction());
 
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
@@ -218,6 +227,12 @@ void MainWindow::buildMenus() {
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
     buildItemsPopup();
+    // The tree's context menu starts with the scan commands.
+    navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
+                                            {scanAction_, outputCommands_->scanToFileAction()});
+    navCommands_->treeMenu()->addActions({bookmarkCommands_->bookmarkTreeAction(),
+                                          listCommands_->addToListAction(),
+                                          listCommands_->addToSkipAction()});
 
     menuBar()->addMenu(bookmarkCommands_->menu());
 
@@ -259,6 +274,7 @@ void MainWindow::buildItemsPopup() {
 void MainWindow::connectKeys() {
     auto* keys = new WindowKeys(this);
     connect(keys, &WindowKeys::escapeReleased, this, &MainWindow::stopClick);
+    connect(keys, &WindowKeys::f2Released, navCommands_.get(), &NavCommands::refresh);
     connect(keys, &WindowKeys::f3Released, this, &MainWindow::dirAllClick);
     connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
     connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
@@ -275,10 +291,8 @@ void MainWindow::setSelectedDir(const std::string& dir) {
                                          : QFile::decodeName(QByteArray::fromStdString(dir)));
 }
 
-// Until the directory tree is built, moving "the tree" to a folder selects it as the start folder.
 bool MainWindow::changeTreeDirectory(const std::string& dir) {
-    setSelectedDir(dir);
-    return true;
+    return navCommands_->changeTreeDirectory(dir);
 }
 
 // The address bar holds the start directory; an empty bar leaves it as it was. A typed "~"
@@ -304,18 +318,6 @@ bool MainWindow::useAddress() {
     }
     setSelectedDir(withTrailingSeparator(absolute));
     return true;
-}
-
-void MainWindow::browseDirectories() {
-    const QString start = state_.selectedDir == ThisPC
-                              ? QDir::homePath()
-                              : QFile::decodeName(QByteArray::fromStdString(state_.selectedDir));
-    QFileDialog dialog(this, QStringLiteral("Browse directories"), start);
-    dialog.setObjectName(QStringLiteral("BrowseDirectoriesDialog"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialogs_.exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        setSelectedDir(withTrailingSeparator(toPathBytes(dialog.selectedFiles().constFirst())));
 }
 
 void MainWindow::enterScanToFileMode() {

@@ -36,6 +36,7 @@ class LeftPane;
 class ListCommands;
 class ListPages;
 class LogCommands;
+class NavCommands;
 class OutputCommands;
 class RenameBar;
 class ChecksumCommands;
@@ -117,7 +118,6 @@ private:
 
     // Controls to state
     void criteriaEdited();
-    void browseDirectories();
     bool useAddress();
 
     // Scan commands (SpeedButton21Click, ComboBox1KeyPress, ScanExtButton, SpeedButton14Click,
@@ -182,6 +182,7 @@ private:
     std::unique_ptr<LogCommands> logCommands_;
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<ConfigCommands> configCommands_;
+    std::unique_ptr<NavCommands> navCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;

@@ -41,6 +41,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
     switch (buttons) {
         case Buttons::Ok:
             return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
         case Buttons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel:
@@ -80,6 +82,7 @@ Answer closedAnswer(Buttons buttons) {
             return Answer::Ok;
         case Buttons::YesNo:
             return Answer::No;
+        case Buttons::OkCancel:
         case Buttons::YesNoCancel:
         case Buttons::YesNoCancelYesToAll:
         case Buttons::YesCancelYesToAll:
@@ -98,6 +101,9 @@ Answer showMessageBox(QWidget* parent, MessageKind kind, const QString& text, Bu
         answer = SavingFileDialog::ask(parent, text);
     } else {
         QMessageBox box(iconOf(kind), titleOf(kind), text, buttonsOf(buttons), parent);
+        // OK and Cancel ask before something long: Enter must not start it.
+        if (buttons == Buttons::OkCancel)
+            box.setDefaultButton(QMessageBox::Cancel);
         answer = answerOf(box.exec(), buttons);
     }
     QGuiApplication::restoreOverrideCursor();

@@ -22,22 +22,47 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QHBoxLayout* TopPanel::buildToolRow() {
-    auto* browse =
-        flatButton(QStringLiteral("Browse directories"), QStringLiteral("BrowseDirectoriesButton"),
-                   QStyle::SP_DirOpenIcon, this);
+    auto* previous = flatButton(QStringLiteral("Previous directory"),
+                                QStringLiteral("SpeedButton31"), QStyle::SP_ArrowBack, this);
+    auto* next = flatButton(QStringLiteral("Next directory"), QStringLiteral("SpeedButton37"),
+                            QStyle::SP_ArrowForward, this);
+    auto* up = flatButton(QStringLiteral("Up one level"), QStringLiteral("SpeedButton30"),
+                          QStyle::SP_FileDialogToParent, this);
+    auto* root = flatButton(QStringLiteral("Root directory"), QStringLiteral("SpeedButton32"),
+                            QStyle::SP_DriveHDIcon, this);
+    auto* browse = flatButton(QStringLiteral("Browse directories"), QStringLiteral("SpeedButton29"),
+                              QStyle::SP_DirOpenIcon, this);
     auto* save = flatButton(QStringLiteral("Save item list to file"),
                             QStringLiteral("SpeedButton3"), QStyle::SP_DialogSaveButton, this);
+    autoScan_ = flatButton(QStringLiteral("Toggle AutoScan"), QStringLiteral("SpeedButton9"),
+                           QStyle::SP_BrowserReload, this);
+    autoScan_->setCheckable(true);
     auto* exit = flatButton(QStringLiteral("Exit (Alt+F4)"), QStringLiteral("ExitButton"),
                             QStyle::SP_DialogCloseButton, this);
+    connect(previous, &QToolButton::clicked, this, &TopPanel::previousClicked);
+    connect(next, &QToolButton::clicked, this, &TopPanel::nextClicked);
+    connect(up, &QToolButton::clicked, this, &TopPanel::upClicked);
+    connect(root, &QToolButton::clicked, this, &TopPanel::rootClicked);
     connect(browse, &QToolButton::clicked, this, &TopPanel::browseClicked);
     connect(save, &QToolButton::clicked, this, &TopPanel::saveItemListClicked);
+    connect(autoScan_, &QToolButton::clicked, this,
+            [this](bool pressed) { emit autoScanToggled(!pressed); });
     connect(exit, &QToolButton::clicked, this, &TopPanel::exitClicked);
     auto* row = new QHBoxLayout;
-    row->addWidget(browse);
-    row->addWidget(save);
+    for (QToolButton* button : {previous, next, up, root, browse, save, autoScan_})
+        row->addWidget(button);
     row->addStretch();
     row->addWidget(exit);
     return row;
+}
+
+void TopPanel::showAutoScan(bool on) {
+    autoScan_->setChecked(!on);
+}
+
+void TopPanel::shutAutoScan() {
+    autoScan_->setChecked(false);
+    autoScan_->setEnabled(false);
 }
 
 QHBoxLayout* TopPanel::buildAddressRow() {

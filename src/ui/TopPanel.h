@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QToolButton;
 
 namespace kestrix::ui {
 
@@ -17,6 +18,9 @@ public:
     explicit TopPanel(QWidget* parent = nullptr);
 
     QComboBox* addressBar() const { return address_; }
+    // "Toggle AutoScan" shows pressed while AutoScan is off; shut in scan-to-file mode.
+    void showAutoScan(bool on);
+    void shutAutoScan();
     QString address() const;
     void showAddress(const QString& address);
     // The drop-down list of the address bar; the typed text stays as it is.
@@ -24,7 +28,13 @@ public:
     void showAddresses(const QStringList& entries);
 
 signals:
+    void previousClicked();
+    void nextClicked();
+    void upClicked();
+    void rootClicked();
     void browseClicked();
+    // "Toggle AutoScan" was clicked: `on` is the new AutoScan.
+    void autoScanToggled(bool on);
     void saveItemListClicked();
     void exitClicked();
     // The user changed the address text.
@@ -36,6 +46,7 @@ private:
     void clearAddress();
 
     QComboBox* address_ = nullptr;
+    QToolButton* autoScan_ = nullptr;
 };
 
 }  // namespace kestrix::ui

@@ -41,13 +41,14 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Notes the press; swallows F3, F4 and F7 so that no control (a combo box opens its list on F4)
+// Notes the press; swallows F2, F3, F4 and F7 so that no control (a combo box opens its list on F4)
 // acts on them as well.
 bool WindowKeys::keyPressed(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Escape:
             pressedKey_ = event.key();
             return false;
+        case Qt::Key_F2:
         case Qt::Key_F3:
         case Qt::Key_F4:
         case Qt::Key_F7:
@@ -67,6 +68,10 @@ void WindowKeys::keyReleased(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Escape:
             emit escapeReleased();
+            break;
+        case Qt::Key_F2:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f2Released();
             break;
         case Qt::Key_F3:
             if (isWindowFunctionKey(event.modifiers()))

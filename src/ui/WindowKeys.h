@@ -19,6 +19,7 @@ public:
 
 signals:
     void escapeReleased();
+    void f2Released();
     void f3Released();
     void f4Released();
     void f7Released();

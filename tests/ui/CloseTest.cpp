@@ -84,7 +84,8 @@ void CloseTest::closeWritesTheWindowAndTheNextStartTakesItBack() {
     for (const auto& [key, value] : form)
         QCOMPARE(setting(home, "Form", key), value);
     QCOMPARE(setting(home, "Prefs", "Scan0"), std::string("*.txt"));
-    QCOMPARE(setting(home, "Prefs", "Scann"), std::string("1"));
+    // The start-up's automatic scan put "*.*" in the history too.
+    QCOMPARE(setting(home, "Prefs", "Scann"), std::string("2"));
     QCOMPARE(setting(home, "Prefs", "Hist"), std::string("5"));
     QCOMPARE(setting(home, "Prefs", "mDir"), home.documents());
 

@@ -318,15 +318,15 @@ void ScanCommandsTest::browseDirectoriesPicksTheStartDirectory() {
             chooseFile(folders, *pick);
     });
 
-    harness.click("BrowseDirectoriesButton");
-    QCOMPARE(offered, QStringList({"Browse directories", tree.path("")}));
+    harness.click("SpeedButton29");
+    QCOMPARE(offered, QStringList({"Select Folder", tree.path("")}));
     QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/");
     QCOMPARE(harness.find<QComboBox>("ComboBox3")->currentText().toStdString(),
              tree.root() + "sub/");
 
     // Cancelled, the start directory stays.
     pick.reset();
-    harness.click("BrowseDirectoriesButton");
+    harness.click("SpeedButton29");
     QCOMPARE(harness.window().state().selectedDir, tree.root() + "sub/");
 }
 

@@ -27,6 +27,16 @@ QStringList comboItems(QComboBox* combo) {
     return items;
 }
 
+// The lines of `lines` that are also in `wanted`, in their order.
+QStringList onlyThese(const QStringList& lines, const QStringList& wanted) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (wanted.contains(line))
+            kept << line;
+    }
+    return kept;
+}
+
 bool checked(WindowHarness& harness, const char* name) {
     return harness.find<QAbstractButton>(name)->isChecked();
 }
@@ -80,11 +90,22 @@ void StartupTest::startLogsItsStepsAndCreatesTheSettingsFile() {
                             QString::fromStdString(harness.window().state().copyright)};
     if (settingsUsed)
         expected << "Config_created=" + ini << "Config=" + ini;
-    expected << "Initial Scan=" + docs;
+    // The tree moves to the start folder, which AutoScan scans (without its sub-folders).
+    expected << "Initial Scan=" + docs << "Scan=*.*"
+             << "Scanning=" + docs;
     if (logAll)
         expected << "Style set to: Windows";
     expected << "Initial_directory=" + docs << "Initialization=Complete";
-    QCOMPARE(harness.logMessages(), expected);
+    const QStringList logged = harness.logMessages();
+    if (logAll) {
+        // Log all commands adds the tree's steps (which depend on this machine's folders).
+        QVERIFY(logged.contains("GetDrives= This PC Add_Child=/"));
+        QVERIFY(logged.contains("Scan_Change_directory=" + docs));
+        QVERIFY(logged.contains("AutoScan=" + docs));
+        QCOMPARE(onlyThese(logged, expected), expected);
+    } else {
+        QCOMPARE(logged, expected);
+    }
     QCOMPARE(harness.find<QAction>("LogAll1")->isChecked(), logAll);
     QCOMPARE(harness.find<QAction>("LogStopwatch1")->isChecked(), logAll);
 
@@ -111,7 +132,8 @@ void StartupTest::firstStartShowsTheStartValues() {
     MainWindow& window = harness.window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Kestrix Version 1.3.5"));
     QCOMPARE(harness.find<QComboBox>("ComboBox3")->currentText(), documentsText(home));
-    QCOMPARE(harness.statusText(), QString::fromStdString(window.state().copyright));
+    // The start folder was scanned at start-up.
+    QVERIFY(harness.statusText().startsWith("Items_Found=0 "));
 
     auto* scanBox = harness.find<QComboBox>("ComboBox1");
     QCOMPARE(scanBox->currentText(), QStringLiteral("*.*"));
@@ -181,7 +203,9 @@ void StartupTest::settingsAreShownInTheWindow() {
     QVERIFY(scanBox->completer() != nullptr);
     QCOMPARE(harness.window().criteria().scanArgument, std::string("*.log"));
 
-    QCOMPARE(comboItems(harness.find<QComboBox>("ComboBox3")), QStringList({"/srv/", "/etc/"}));
+    // The stored addresses stand sorted, below the start folder the tree moved to.
+    QCOMPARE(comboItems(harness.find<QComboBox>("ComboBox3")),
+             QStringList({documentsText(home), "/etc/", "/srv/"}));
     QCOMPARE(harness.find<QComboBox>("ComboBox3")->currentText(), documentsText(home));
     QCOMPARE(harness.find<QListView>("ListBox1")->font().pointSize(), 15);
     QCOMPARE(harness.find<QListView>("ListBox2")->font().pointSize(), 15);

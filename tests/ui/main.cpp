@@ -13,6 +13,7 @@ int runSplitJoinCommandsTests(int argc, char** argv);
 int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
 int runListCommandsTests(int argc, char** argv);
+int runNavCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     failures += runStartupTests(argc, argv);
     failures += runCloseTests(argc, argv);
     failures += runListCommandsTests(argc, argv);
+    failures += runNavCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -88,8 +88,9 @@ check "WinW" 811 "$(key WinW)"
 check "WinH" 577 "$(key WinH)"
 check "Theme" "Charcoal Dark Slate" "$(key Theme)"
 check "Scan0, the first run's argument" "*.conf" "$(key Scan0)"
-# Without Scann in the seed only Scan0 was tried, so the built-in arguments are gone.
-check "Scann" 1 "$(key Scann)"
+# Without Scann in the seed only Scan0 was tried, so the built-in arguments are gone; the
+# start-up's automatic scan of the start folder added "*.*" back.
+check "Scann" 2 "$(key Scann)"
 check "mDir" "$HOME/" "$(key mDir)"
 check "the second run writes back what it read" "$(cat "$WORK/settings1")" "$(cat "$WORK/settings2")"
 for run in 1 2; do

@@ -11,6 +11,7 @@ enum class Answer { Ok, Yes, No, Cancel, YesToAll, Replace, Append };
 // "Saving file" question about an existing file; its text is the file's name.
 enum class Buttons {
     Ok,
+    OkCancel,
     YesNo,
     YesNoCancel,
     YesNoCancelYesToAll,

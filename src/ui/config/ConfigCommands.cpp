@@ -84,10 +84,9 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
     kestrix::startUp(args, env, targets, context, [this] { loadLists(); });
     window.setWindowTitle(toQString(mainWindowCaption(state)));
 
-    // The criteria open on "Scan", the lists on "Items", and the scan box takes the keys.
+    // The criteria open on "Scan", the lists on "Items".
     panels_.criteria.setCurrentIndex(0);
     panels_.lists.showItems();
-    panels_.criteria.scanCombo()->setFocus();
 
     if (windowSettings_.applyGeometry)
         applyWindowSettings();
@@ -97,9 +96,9 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
     if (state.scanToFile)
         emit scanToFileModeEntered();
 
-    // There is no directory tree yet, so nothing scans the start folder by itself.
-    logInitialScan(state, context_.log);
-    context_.host.setSelectedDir(state.selectedDir);
+    emit initialDirectoryRequested();
+    // The scan box takes the keys, also after the start folder's automatic scan.
+    panels_.criteria.scanCombo()->setFocus();
     applyStyle();
     completeStartup(state, context_.log);
 }
@@ -235,7 +234,7 @@ void ConfigCommands::resetSelectionCriteria() {
     ConfigContext context = configContext();
     setDefaults(false, "", targets, context, [this] { loadLists(); });
     showSettings();
-    context_.host.setSelectedDir(context_.state.selectedDir);
+    emit initialDirectoryRequested();
 }
 
 }  // namespace kestrix::ui

@@ -46,6 +46,10 @@ public:
     ConfirmOptions& confirmOptions() { return confirm_; }
     // The bookmarks, as the settings file keeps them: the Bookmarks menu shows and changes them.
     std::vector<std::string>& bookmarks() { return histories_.bookmarks; }
+    // What the settings file keeps for the window alone, and the short lists: the commands
+    // that show them (the tree's switches, the address list) read and change them here.
+    WindowSettings& windowSettings() { return windowSettings_; }
+    SavedHistories& histories() { return histories_; }
 
     // Reads the command line `args` (the program path first), settles where the program's files
     // are (`env`), reads the settings file and shows what it holds, and sets the start folder.
@@ -62,6 +66,9 @@ signals:
     // "-sf": the core has made the list unsorted and cleared "Append "; the window shuts what
     // does not apply in that mode.
     void scanToFileModeEntered();
+    // The defaults are set and the settings read: the tree moves to the start folder (and,
+    // with AutoScan on, scans it).
+    void initialDirectoryRequested();
 
 private:
     void giveFileNamesStartValues();

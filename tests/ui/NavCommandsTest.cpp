@@ -88,6 +88,13 @@ void NavCommandsTest::theModelReadsOneLevelAheadOfOpenNodes() {
     tree.addDir(QStringLiteral("a/b/new"));
     view->expand(a);
     QCOMPARE(model.rowCount(b), 2);
+
+    // F2 reads the selected folder again.
+    tree.addDir(QStringLiteral("a/later"));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    QVERIFY(childNamed(model, view->currentIndex(), QStringLiteral("later")).isValid());
+    QCOMPARE(harness.logCount("Scan=*.*"), 2);
 }
 
 void NavCommandsTest::clickingANodeSelectsItsFolderAndScansIt() {

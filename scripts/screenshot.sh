@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window after a scan of a small sample folder, under Xvfb.
+# Takes docs/screenshot.png: the main window after a scan of a small sample folder, its
+# directory tree opened on that folder alone, under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests

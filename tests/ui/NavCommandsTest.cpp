@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -88,6 +89,13 @@ void NavCommandsTest::theModelReadsOneLevelAheadOfOpenNodes() {
     tree.addDir(QStringLiteral("a/b/new"));
     view->expand(a);
     QCOMPARE(model.rowCount(b), 2);
+
+    // F2 reads the selected folder again.
+    tree.addDir(QStringLiteral("a/later"));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    QVERIFY(childNamed(model, view->currentIndex(), QStringLiteral("later")).isValid());
+    QCOMPARE(harness.logCount("Scan=*.*"), 2);
 }
 
 void NavCommandsTest::clickingANodeSelectsItsFolderAndScansIt() {
@@ -207,7 +215,8 @@ void NavCommandsTest::folderCommandsOfTheTreeMenuNeedAFolder() {
             captions << action->text();
     }
     QCOMPARE(captions, QStringList({"Scan", "Scan to File", "Refresh", "Expand all", "Collapse all",
-                                    "Directory to clipboard"}));
+                                    "Directory to clipboard", "Bookmark directory", "Add to List",
+                                    "Add to Skip"}));
     // A folder command another subsystem adds follows the same rule.
     auto* joined = new QAction(QStringLiteral("Directory info..."), menu);
     joined->setProperty("needsFolder", true);
@@ -227,6 +236,15 @@ void NavCommandsTest::folderCommandsOfTheTreeMenuNeedAFolder() {
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), tree.root() + "a/");
     QCOMPARE(harness.statusText().toStdString(), tree.root() + "a/");
+
+    // The lists' and the bookmarks' folder commands in this menu follow the same rule.
+    harness.find<QAction>("AddtoIncludelist1")->trigger();
+    QCOMPARE(harness.window().state().includeList.back().text, tree.root() + "a/");
+    QCOMPARE(harness.find<QTabWidget>("LeftPanel")->tabText(1), QStringLiteral(">List"));
+    QVERIFY(harness.window().changeTreeDirectory("This PC"));
+    emit menu->aboutToShow();
+    QVERIFY(!harness.find<QAction>("AddtoExcludelist1")->isEnabled());
+    QVERIFY(!harness.find<QAction>("Bookmarkdirectory1")->isEnabled());
 }
 
 int runNavCommandsTests(int argc, char** argv) {

@@ -87,19 +87,25 @@ void DirectoryTree::addTreeSubDirectories(const std::string& startDir, TreeNode&
         refused |= attr::Hidden;
     if (!switches_.showSystem)
         refused |= attr::System;
-    // Hidden and system marks set by hand are kept outside the inode: read them only when they
-    // decide something.
-    const bool storedAttributes = refused != 0;
     std::vector<DirEntry> entries;
     const ListingPace pace{std::max(1, context_.state.stopIntvl), [this] {
                                context_.ui.processEvents();
                                return true;
                            }};
-    const ListStatus status =
-        context_.fs.listDirectory(dir, entries, storedAttributes, nullptr, &pace);
+    const ListStatus status = context_.fs.listDirectory(dir, entries, false, nullptr, &pace);
 
     std::vector<std::string> names;
+    std::int64_t examined = 0;
     for (DirEntry& entry : entries) {
+        // Hidden and system marks set by hand are kept outside the inode: they are read for
+        // the folders alone, a call each, rather than for every entry of a large folder.
+        if (refused != 0 && isFolderEntry(entry, 0)) {
+            const std::optional<std::uint32_t> live = context_.fs.attributes(dir + entry.name);
+            if (live)
+                entry.stat.attributes |= *live & (attr::Hidden | attr::System);
+            if (++examined % pace.every == 0)
+                context_.ui.processEvents();
+        }
         if (isFolderEntry(entry, refused))
             names.push_back(entry.name);
     }

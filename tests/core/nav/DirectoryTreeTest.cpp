@@ -1,5 +1,6 @@
 #include "core/nav/DirectoryTree.h"
 
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -185,6 +186,24 @@ TEST_F(DirectoryTreeTest, HiddenSubFoldersGiveAnExpandButtonOnlyWithHiddenOn) {
     EXPECT_THAT(observer.events, Contains("rebuilt"));
     directoryTree.expand(*directoryTree.root()->children.front());
     EXPECT_THAT(childTexts(*node("only-hidden")), ElementsAre(".h"));
+}
+
+// Marks set by Attrib are kept outside the inode; they hide a folder as a leading dot does.
+TEST_F(DirectoryTreeTest, AFolderMarkedHiddenOrSystemByHandFollowsItsSwitch) {
+    tree.dir("a/marked-hidden");
+    tree.dir("a/marked-system");
+    if (::setxattr(tree.path("a/marked-hidden").c_str(), StoredAttributesXattr, "2", 1, 0) != 0 ||
+        ::setxattr(tree.path("a/marked-system").c_str(), StoredAttributesXattr, "4", 1, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+    ASSERT_TRUE(directoryTree.changeTreeDirectory(tree.path("a")));
+    EXPECT_THAT(childTexts(*node("a")), ElementsAre("B2", "b"));
+
+    directoryTree.switches().showSystem = true;
+    directoryTree.refresh(false);
+    EXPECT_THAT(childTexts(*node("a")), ElementsAre("B2", "b", "marked-system"));
+    directoryTree.switches() = {false, true};
+    directoryTree.refresh(false);
+    EXPECT_THAT(childTexts(*node("a")), ElementsAre("B2", "b", "marked-hidden"));
 }
 
 TEST_F(DirectoryTreeTest, RefreshOfAFolderThatWentReloadsItsParent) {

@@ -39,12 +39,11 @@ class CountingFileSystem : public kestrix::PosixFileSystem {
 public:
     long long listed = 0;
 
-    using PosixFileSystem::listDirectory;
-    kestrix::ListStatus listDirectory(const std::string& dir, std::vector<kestrix::DirEntry>& out,
-                                      bool withStoredAttributes, const kestrix::EntryStat* listedAs,
-                                      const kestrix::ListingPace* pace) override {
+    kestrix::ListStatus listSubdirectories(const std::string& dir,
+                                           std::vector<kestrix::DirEntry>& out,
+                                           const kestrix::ListingPace* pace) override {
         ++listed;
-        return PosixFileSystem::listDirectory(dir, out, withStoredAttributes, listedAs, pace);
+        return PosixFileSystem::listSubdirectories(dir, out, pace);
     }
 };
 

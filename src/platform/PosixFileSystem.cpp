@@ -225,6 +225,20 @@ void PosixFileSystem::keepInBranch(std::string path, int fd) {
 ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                                           bool withStoredAttributes, const EntryStat* listedAs,
                                           const ListingPace* pace) {
+    return readEntries(dir, out, withStoredAttributes, listedAs, pace, false);
+}
+
+ListStatus PosixFileSystem::listSubdirectories(const std::string& dir, std::vector<DirEntry>& out,
+                                               const ListingPace* pace) {
+    return readEntries(dir, out, false, nullptr, pace, true);
+}
+
+// `foldersOnly`: the entries that the listing itself says are no folders (d_type) are left out
+// unexamined, which spares a statx for each file of a large folder; an entry of unknown kind is
+// examined as usual.
+ListStatus PosixFileSystem::readEntries(const std::string& dir, std::vector<DirEntry>& out,
+                                        bool withStoredAttributes, const EntryStat* listedAs,
+                                        const ListingPace* pace, bool foldersOnly) {
     out.clear();
     const int fd = openFolder(dir, listedAs);
     if (fd < 0)
@@ -262,6 +276,8 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
         // caller's events run in between, and may end the listing before this entry.
         if (paced && ++read % pace->every == 0 && !pace->tick())
             break;
+        if (foldersOnly && e->d_type != DT_DIR && e->d_type != DT_UNKNOWN)
+            continue;
         struct statx st {};
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
             const ListStatus unexamined = statusOf(errno);
@@ -274,6 +290,8 @@ ListStatus PosixFileSystem::listDirectory(const std::string& dir, std::vector<Di
             continue;
         }
         DirEntry entry{name, entryStat(name, st)};
+        if (foldersOnly && !entry.stat.isDirectory())
+            continue;
         if (withStoredAttributes)
             entry.stat.attributes |= storedAttributes(fd, name);
         entry.stat.attributes = withNormal(entry.stat.attributes);

@@ -23,6 +23,8 @@ public:
     ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
                              bool withStoredAttributes, const EntryStat* listedAs,
                              const ListingPace* pace) override;
+    ListStatus listSubdirectories(const std::string& dir, std::vector<DirEntry>& out,
+                                  const ListingPace* pace) override;
     void endWalk() override;
     bool isKernelFileSystem(std::uint64_t device) override;
     std::unique_ptr<WritableFile> openForWriting(const std::string& path, WriteMode mode,
@@ -51,6 +53,9 @@ private:
         int fd;
     };
     int openFolder(const std::string& dir, const EntryStat* listedAs);
+    ListStatus readEntries(const std::string& dir, std::vector<DirEntry>& out,
+                           bool withStoredAttributes, const EntryStat* listedAs,
+                           const ListingPace* pace, bool foldersOnly);
     void keepInBranch(std::string path, int fd);
 
     // The folders listed last, each an ancestor of the next: the start of the walk and the

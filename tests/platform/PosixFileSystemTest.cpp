@@ -65,6 +65,27 @@ TEST(PosixFileSystemTest, ListsDotEntriesFirstAndMapsAttributes) {
     EXPECT_EQ(find(entries, "fifo")->stat.attributes, attr::System);
 }
 
+// The tree's listing: the folders alone, as the full listing reports them, never a link to one.
+TEST(PosixFileSystemTest, SubdirectoriesAreTheFoldersOfTheListing) {
+    TempTree tree;
+    tree.file("plain.txt", 5);
+    tree.dir("folder");
+    tree.dir(".hidden folder");
+    ASSERT_EQ(::symlink("folder", tree.path("link").c_str()), 0);
+    ASSERT_EQ(::mkfifo(tree.path("fifo").c_str(), 0644), 0);
+
+    PosixFileSystem fs;
+    std::vector<DirEntry> folders;
+    ASSERT_EQ(fs.listSubdirectories(tree.root(), folders, nullptr), ListStatus::Ok);
+    std::vector<std::string> names;
+    for (const DirEntry& entry : folders)
+        names.push_back(entry.name);
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre(".", "..", "folder", ".hidden folder"));
+    EXPECT_EQ(find(folders, ".hidden folder")->stat.attributes, attr::Directory | attr::Hidden);
+    EXPECT_EQ(fs.listSubdirectories(tree.path("missing") + "/", folders, nullptr),
+              ListStatus::NotFound);
+}
+
 TEST(PosixFileSystemTest, OneEntryIsExaminedAsItsFolderListsIt) {
     TempTree tree;
     tree.file("plain.txt", 5);

@@ -130,6 +130,17 @@ public:
                              bool withStoredAttributes) {
         return listDirectory(dir, out, withStoredAttributes, nullptr, nullptr);
     }
+    // The folders among a folder's entries ("." and ".." first), as listDirectory reports them
+    // without the stored attributes: what a directory tree shows. A file system that knows each
+    // entry's kind from the listing itself answers without examining the other entries.
+    virtual ListStatus listSubdirectories(const std::string& dir, std::vector<DirEntry>& out,
+                                          const ListingPace* pace) {
+        const ListStatus status = listDirectory(dir, out, false, nullptr, pace);
+        std::erase_if(out, [](const DirEntry& entry) {
+            return entry.status == ListStatus::Ok && !entry.stat.isDirectory();
+        });
+        return status;
+    }
     // Listings may keep the folders of the current walk open, so that each folder is opened by
     // its name in its parent rather than by an ever longer path, and what a walk learnt of the
     // mounts; this lets them go.

@@ -92,7 +92,7 @@ void DirectoryTree::addTreeSubDirectories(const std::string& startDir, TreeNode&
                                context_.ui.processEvents();
                                return true;
                            }};
-    const ListStatus status = context_.fs.listDirectory(dir, entries, false, nullptr, &pace);
+    const ListStatus status = context_.fs.listSubdirectories(dir, entries, &pace);
 
     std::vector<std::string> names;
     std::int64_t examined = 0;

@@ -25,12 +25,10 @@ public:
     // ignores it (the names there are lower case).
     std::string ignoresCaseBelow;
 
-    using PosixFileSystem::listDirectory;
-    ListStatus listDirectory(const std::string& dir, std::vector<DirEntry>& out,
-                             bool withStoredAttributes, const EntryStat* listedAs,
-                             const ListingPace* pace) override {
+    ListStatus listSubdirectories(const std::string& dir, std::vector<DirEntry>& out,
+                                  const ListingPace* pace) override {
         listed.push_back(dir);
-        return PosixFileSystem::listDirectory(dir, out, withStoredAttributes, listedAs, pace);
+        return PosixFileSystem::listSubdirectories(dir, out, pace);
     }
     std::optional<std::uint32_t> attributes(const std::string& path) override {
         if (ignoresCaseBelow.empty() || !startsWith(path, ignoresCaseBelow))

@@ -29,13 +29,14 @@ if [ "${1:-}" = "--run" ]; then
     # Read from the X server, not from the program.
     xdotool getwindowgeometry "$wid" > "$WORK/geometry$run"
     xdotool windowfocus --sync "$wid"
-    sleep 0.3
+    # Under load the start folder's automatic scan may still be ending.
+    sleep 1
     if [ "$run" = 1 ]; then
         # The scan box has the focus at start: a new argument and Enter scan the start folder.
         xdotool key --clearmodifiers ctrl+a
         xdotool type --delay 20 '*.conf'
         xdotool key --clearmodifiers Return
-        sleep 0.5
+        sleep 1
     fi
     xdotool key --clearmodifiers alt+F4
     if ! timeout 20 tail --pid="$pid" -f /dev/null; then

@@ -21,6 +21,7 @@
 #include "ui/bookmarks/BookmarkCommands.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
@@ -105,6 +106,7 @@ void MainWindow::createDialogs() {
     bookmarkCommands_->createDialogs();
     renameCommands_->createDialogs();
     checksumCommands_->createDialogs();
+    fileOpsCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
 }
 
@@ -171,6 +173,15 @@ void MainWindow::composeCommands() {
     checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
+    fileOpsCommands_ =
+        std::make_unique<FileOpsCommands>(context_, configCommands_->confirmOptions(), *listPages_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, fileOpsCommands_.get(),
+            &FileOpsCommands::showSettings);
+    connect(fileOpsCommands_.get(), &FileOpsCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    connect(scanButtons_, &ScanButtons::deleteClicked, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
+    // The directory tree's Refresh joins fileOpsCommands_'s treeRefreshRequested once it exists.
     splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
     // The tree's context menu takes the lists' and the bookmarks' tree actions once it exists.
     listCommands_ = std::make_unique<ListCommands>(context_, *leftPane_, *listPages_);
@@ -208,6 +219,9 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(renameCommands_->renameAction());
     itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
     itemsMenu_->addSeparator();
+    for (QAction* action : fileOpsCommands_->menuActions())
+        itemsMenu_->addAction(action);
+    itemsMenu_->addSeparator();
     for (QAction* action : checksumCommands_->menuActions())
         itemsMenu_->addAction(action);
     itemsMenu_->addSeparator();
@@ -217,6 +231,8 @@ void MainWindow::buildMenus() {
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
+    connect(itemsMenu_, &QMenu::aboutToShow, fileOpsCommands_.get(),
+            &FileOpsCommands::updateEnabling);
     buildItemsPopup();
 
     menuBar()->addMenu(bookmarkCommands_->menu());
@@ -226,6 +242,8 @@ void MainWindow::buildMenus() {
     options->addAction(renameCommands_->confirmRenameAction());
     options->addAction(renameCommands_->confirmRenameDirectoryAction());
     options->addAction(renameCommands_->previewRenameAction());
+    for (QAction* action : fileOpsCommands_->confirmActions())
+        options->addAction(action);
     options->addSeparator();
     options->addAction(logCommands_->stopwatchAction());
     options->addAction(logCommands_->logAllAction());
@@ -240,6 +258,9 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addAction(renameCommands_->renameContextAction());
     itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
     itemsPopup_->addSeparator();
+    for (QAction* action : fileOpsCommands_->contextActions())
+        itemsPopup_->addAction(action);
+    itemsPopup_->addSeparator();
     for (QAction* action : checksumCommands_->contextActions())
         itemsPopup_->addAction(action);
     itemsPopup_->addSeparator();
@@ -249,6 +270,8 @@ void MainWindow::buildItemsPopup() {
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
+    connect(itemsPopup_, &QMenu::aboutToShow, fileOpsCommands_.get(),
+            &FileOpsCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -263,6 +286,10 @@ void MainWindow::connectKeys() {
     connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
     connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
             &RenameCommands::renameSelectedItems);
+    connect(keys, &WindowKeys::f8Released, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
+    connect(keys, &WindowKeys::f9Released, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Purge); });
 }
 
 void MainWindow::criteriaEdited() {

@@ -39,6 +39,7 @@ class LogCommands;
 class OutputCommands;
 class RenameBar;
 class ChecksumCommands;
+class FileOpsCommands;
 class RenameCommands;
 class SplitJoinCommands;
 class ScanButtons;
@@ -184,6 +185,7 @@ private:
     std::unique_ptr<ConfigCommands> configCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
+    std::unique_ptr<FileOpsCommands> fileOpsCommands_;
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;

@@ -1,4 +1,4 @@
-# kestrix-cli: the scan, the rename and the checksums from the shell. Core and platform only,
+# kestrix-cli: the scan, the rename, the file operations and the checksums from the shell. Core and platform only,
 # no Qt; the arguments are parsed with CLI11.
 find_package(CLI11 CONFIG REQUIRED)
 add_executable(kestrix-cli
@@ -7,6 +7,8 @@ add_executable(kestrix-cli
     ${CMAKE_CURRENT_LIST_DIR}/cli/ChecksumOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/ConsoleInterface.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/FileOpsCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cli/FileOpsOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/OptionHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RenameCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cli/RenameOptions.cpp

@@ -43,6 +43,17 @@ public:
     bool createDirectories(const std::string& path) override;
     bool removeFile(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
+    bool copyEntry(const std::string& from, const std::string& to, bool replace,
+                   const CopyPace& pace, std::string& error) override;
+    bool moveEntry(const std::string& from, const std::string& to, bool replace,
+                   const CopyPace& pace, std::string& error) override;
+    bool trashEntry(const std::string& path, std::string& error) override;
+    bool purgeEntry(const std::string& path, std::string& error) override;
+    bool setAttributes(const std::string& path, std::uint32_t set, std::uint32_t clear,
+                       std::string& error) override;
+    bool setModifiedTime(const std::string& path, FileTime time, std::string& error) override;
+    bool setCreatedTime(const std::string& path, FileTime time, std::string& error) override;
+    bool emptyFile(const std::string& path, std::string& error) override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;

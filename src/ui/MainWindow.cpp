@@ -19,6 +19,7 @@
 #include "ui/bookmarks/BookmarkCommands.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
@@ -103,6 +104,7 @@ void MainWindow::createDialogs() {
     bookmarkCommands_->createDialogs();
     renameCommands_->createDialogs();
     checksumCommands_->createDialogs();
+    fileOpsCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
 }
 
@@ -180,6 +182,16 @@ void MainWindow::composeCommands() {
     checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
+    fileOpsCommands_ =
+        std::make_unique<FileOpsCommands>(context_, configCommands_->confirmOptions(), *listPages_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, fileOpsCommands_.get(),
+            &FileOpsCommands::showSettings);
+    connect(fileOpsCommands_.get(), &FileOpsCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    connect(scanButtons_, &ScanButtons::deleteClicked, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
+    connect(fileOpsCommands_.get(), &FileOpsCommands::treeRefreshRequested, navCommands_.get(),
+            &NavCommands::refresh);
     splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
     listCommands_ = std::make_unique<ListCommands>(context_, *leftPane_, *listPages_);
     connect(configCommands_.get(), &ConfigCommands::settingsShown, listCommands_.get(),
@@ -217,6 +229,9 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(renameCommands_->renameAction());
     itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
     itemsMenu_->addSeparator();
+    for (QAction* action : fileOpsCommands_->menuActions())
+        itemsMenu_->addAction(action);
+    itemsMenu_->addSeparator();
     for (QAction* action : checksumCommands_->menuActions())
         itemsMenu_->addAction(action);
     itemsMenu_->addSeparator();
@@ -226,6 +241,8 @@ void MainWindow::buildMenus() {
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
+    connect(itemsMenu_, &QMenu::aboutToShow, fileOpsCommands_.get(),
+            &FileOpsCommands::updateEnabling);
     buildItemsPopup();
     // The tree's context menu starts with the scan commands.
     navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
@@ -241,6 +258,8 @@ void MainWindow::buildMenus() {
     options->addAction(renameCommands_->confirmRenameAction());
     options->addAction(renameCommands_->confirmRenameDirectoryAction());
     options->addAction(renameCommands_->previewRenameAction());
+    for (QAction* action : fileOpsCommands_->confirmActions())
+        options->addAction(action);
     options->addSeparator();
     options->addAction(logCommands_->stopwatchAction());
     options->addAction(logCommands_->logAllAction());
@@ -255,6 +274,9 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addAction(renameCommands_->renameContextAction());
     itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
     itemsPopup_->addSeparator();
+    for (QAction* action : fileOpsCommands_->contextActions())
+        itemsPopup_->addAction(action);
+    itemsPopup_->addSeparator();
     for (QAction* action : checksumCommands_->contextActions())
         itemsPopup_->addAction(action);
     itemsPopup_->addSeparator();
@@ -264,6 +286,8 @@ void MainWindow::buildItemsPopup() {
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),
             &ChecksumCommands::updateEnabling);
+    connect(itemsPopup_, &QMenu::aboutToShow, fileOpsCommands_.get(),
+            &FileOpsCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -279,6 +303,10 @@ void MainWindow::connectKeys() {
     connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
     connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
             &RenameCommands::renameSelectedItems);
+    connect(keys, &WindowKeys::f8Released, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
+    connect(keys, &WindowKeys::f9Released, fileOpsCommands_.get(),
+            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Purge); });
 }
 
 void MainWindow::criteriaEdited() {

@@ -40,6 +40,7 @@ class NavCommands;
 class OutputCommands;
 class RenameBar;
 class ChecksumCommands;
+class FileOpsCommands;
 class RenameCommands;
 class SplitJoinCommands;
 class ScanButtons;
@@ -185,6 +186,7 @@ private:
     std::unique_ptr<NavCommands> navCommands_;
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
+    std::unique_ptr<FileOpsCommands> fileOpsCommands_;
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;

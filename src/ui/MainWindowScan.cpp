@@ -11,6 +11,7 @@
 #include "ui/ScanButtons.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/models/ItemListModel.h"
@@ -107,6 +108,7 @@ void MainWindow::setRunActive(bool active) {
     configCommands_->setRunActive(active);
     renameCommands_->setRunActive(active);
     checksumCommands_->setRunActive(active);
+    fileOpsCommands_->setRunActive(active);
     splitJoinCommands_->setRunActive(active);
     listCommands_->setRunActive(active);
 }

@@ -51,6 +51,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
         case Buttons::YesCancelYesToAll:
             return QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::YesToAll;
+        case Buttons::YesCancel:
+            return QMessageBox::Yes | QMessageBox::Cancel;
         case Buttons::ReplaceAppendCancel:
             break;  // a dialog of its own
     }
@@ -86,6 +88,7 @@ Answer closedAnswer(Buttons buttons) {
         case Buttons::YesNoCancel:
         case Buttons::YesNoCancelYesToAll:
         case Buttons::YesCancelYesToAll:
+        case Buttons::YesCancel:
         case Buttons::ReplaceAppendCancel:
             return Answer::Cancel;
     }

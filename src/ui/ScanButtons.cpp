@@ -17,7 +17,10 @@ ScanButtons::ScanButtons(const std::array<std::string, 5>& customScans, QWidget*
     dirAll_->setObjectName(QStringLiteral("SpeedButton14"));
     stop_ = new QPushButton(QStringLiteral("Stop"), this);
     stop_->setObjectName(QStringLiteral("SpeedButton16"));
-    for (QPushButton* button : {scan_, dirAll_, stop_})
+    delete_ = new QPushButton(QStringLiteral("Delete"), this);
+    delete_->setObjectName(QStringLiteral("SpeedButton6"));
+    delete_->setToolTip(QStringLiteral("Delete selected item(s)"));
+    for (QPushButton* button : {scan_, dirAll_, stop_, delete_})
         button->setAutoDefault(false);
 
     customScanMenu_ = buildCustomScanMenu();
@@ -28,12 +31,14 @@ ScanButtons::ScanButtons(const std::array<std::string, 5>& customScans, QWidget*
     connect(scan_, &QPushButton::clicked, this, &ScanButtons::scanClicked);
     connect(dirAll_, &QPushButton::clicked, this, &ScanButtons::dirAllClicked);
     connect(stop_, &QPushButton::clicked, this, &ScanButtons::stopClicked);
+    connect(delete_, &QPushButton::clicked, this, &ScanButtons::deleteClicked);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scan_);
     layout->addWidget(dirAll_);
     layout->addWidget(stop_);
+    layout->addWidget(delete_);
     layout->addStretch();
 }
 
@@ -66,6 +71,7 @@ void ScanButtons::updateCustomScanCaptions() {
 void ScanButtons::setScanRunning(bool running) {
     scan_->setEnabled(!running);
     dirAll_->setEnabled(!running);
+    delete_->setEnabled(!running);
 }
 
 }  // namespace kestrix::ui

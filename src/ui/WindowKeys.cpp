@@ -41,8 +41,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Notes the press; swallows F2, F3, F4 and F7 so that no control (a combo box opens its list on F4)
-// acts on them as well.
+// Notes the press; swallows F2, F3, F4, F7, F8 and F9 so that no control (a combo box opens its
+// list on F4) acts on them as well.
 bool WindowKeys::keyPressed(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Escape:
@@ -52,6 +52,8 @@ bool WindowKeys::keyPressed(const QKeyEvent& event) {
         case Qt::Key_F3:
         case Qt::Key_F4:
         case Qt::Key_F7:
+        case Qt::Key_F8:
+        case Qt::Key_F9:
             if (!isWindowFunctionKey(event.modifiers()))
                 return false;
             pressedKey_ = event.key();
@@ -84,6 +86,14 @@ void WindowKeys::keyReleased(const QKeyEvent& event) {
         case Qt::Key_F7:
             if (isWindowFunctionKey(event.modifiers()))
                 emit f7Released();
+            break;
+        case Qt::Key_F8:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f8Released();
+            break;
+        case Qt::Key_F9:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f9Released();
             break;
         default:
             break;

@@ -23,6 +23,8 @@ signals:
     void f3Released();
     void f4Released();
     void f7Released();
+    void f8Released();
+    void f9Released();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@ int runFileCommandsTests(int argc, char** argv);
 int runLogCommandsTests(int argc, char** argv);
 int runRenameCommandsTests(int argc, char** argv);
 int runChecksumCommandsTests(int argc, char** argv);
+int runFileOpsCommandsTests(int argc, char** argv);
 int runSplitJoinCommandsTests(int argc, char** argv);
 int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     failures += runLogCommandsTests(argc, argv);
     failures += runRenameCommandsTests(argc, argv);
     failures += runChecksumCommandsTests(argc, argv);
+    failures += runFileOpsCommandsTests(argc, argv);
     failures += runSplitJoinCommandsTests(argc, argv);
     failures += runStartupTests(argc, argv);
     failures += runCloseTests(argc, argv);

@@ -8,6 +8,8 @@
 #include "core/base/Digest.h"
 #include "core/base/FileSystem.h"
 #include "core/config/SessionState.h"
+#include "core/fileops/AttribChoices.h"
+#include "core/fileops/CopyMoveChoices.h"
 #include "core/rename/RenameRules.h"
 #include "core/scan/ScanCriteria.h"
 
@@ -56,7 +58,29 @@ struct JoinInvocation {
     WriteMode mode = WriteMode::Create;  // an existing output only with --replace or --append
 };
 
-enum class Command { Scan, Rename, Checksum, Split, Join };
+// `kestrix-cli copy|move|delete|purge|attrib|empty`: the dialogs' choices and the paths
+// (absolute, in the order given).
+struct FileOpsInvocation {
+    CopyMoveChoices copyMove;
+    bool createTarget = false;  // --create: a missing target folder is made
+    AttribChoices attrib;
+    bool yes = false;  // --yes: Yes to All where the window would ask
+    std::vector<std::string> paths;
+};
+
+enum class Command {
+    Scan,
+    Rename,
+    Checksum,
+    Split,
+    Join,
+    Copy,
+    Move,
+    Delete,
+    Purge,
+    Attrib,
+    Empty
+};
 
 // What one run of the command-line front end does.
 struct Invocation {
@@ -67,6 +91,7 @@ struct Invocation {
     ChecksumInvocation checksum;
     SplitInvocation split;
     JoinInvocation join;
+    FileOpsInvocation fileOps;
 };
 
 // Exit statuses every command shares.

@@ -18,7 +18,7 @@ void printLogLines(ActivityLog& log) {
 }
 
 Answer ConsoleInterface::ask(MessageKind, const std::string& text, Buttons buttons) {
-    if (buttons == Buttons::YesCancelYesToAll) {
+    if (buttons == Buttons::YesCancelYesToAll || buttons == Buttons::YesCancel) {
         printLine(text.substr(0, text.rfind("\r\n")));
         return Answer::Yes;
     }

@@ -13,11 +13,11 @@ class ConsoleInterface : public UserInterface {
 public:
     explicit ConsoleInterface(bool verbose) : verbose_(verbose) {}
 
-    // Nobody is there to answer. The question after a failed item of a batch (Yes, Cancel, Yes
-    // to All) is told without its last line, the one that asks, and answered Yes: every failure
-    // is told and the run goes on, as a shell command over many files does. Any other question
-    // is answered No: the one a scan asks is whether to go on past the item limit, and stopping
-    // there is what --limit asks for.
+    // Nobody is there to answer. The question after a failed item of a batch (Yes, Cancel and
+    // perhaps Yes to All) is told without its last line, the one that asks, and answered Yes: every
+    // failure is told and the run goes on, as a shell command over many files does. Any other
+    // question is answered No: the one a scan asks is whether to go on past the item limit, and
+    // stopping there is what --limit asks for.
     Answer ask(MessageKind kind, const std::string& text, Buttons buttons) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void setStatus(const std::string& text) override;

@@ -5,6 +5,7 @@
 
 #include "app/cli/ChecksumCommand.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/FileOpsCommand.h"
 #include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
 #include "app/cli/SplitJoinCommand.h"
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
             return runSplitCommand(run.split, run.verbose);
         case Command::Join:
             return runJoinCommand(run.join, run.verbose);
+        case Command::Copy:
+        case Command::Move:
+        case Command::Delete:
+        case Command::Purge:
+        case Command::Attrib:
+        case Command::Empty:
+            return runFileOpsCommand(run.command, run.fileOps, run.verbose);
     }
     return ExitBadArguments;
 }

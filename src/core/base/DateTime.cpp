@@ -39,6 +39,18 @@ LocalDateTime toLocal(FileTime t) {
     return out;
 }
 
+FileTime fromLocal(const LocalDateTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_isdst = -1;  // the rules of that day say whether summer time holds
+    return {static_cast<std::int64_t>(std::mktime(&tm)), t.millisecond * 1000000};
+}
+
 LocalDayTime localDayTime(FileTime t) {
     constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
     std::int64_t seconds = t.seconds;

@@ -29,6 +29,8 @@ struct LocalDateTime {
 std::int64_t civilDayNumber(int year, int month, int day);
 
 LocalDateTime toLocal(FileTime t);
+// The time stamp of a local date and time (whole milliseconds kept).
+FileTime fromLocal(const LocalDateTime& t);
 LocalDateTime localNow();
 
 // The local day number and time of day of a time stamp, for date and time bounds. Taken from

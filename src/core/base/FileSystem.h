@@ -183,6 +183,37 @@ public:
     virtual bool removeFile(const std::string& path) = 0;
     // The attribute bits of one path, read live; nothing when it cannot be read.
     virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
+    // Copies the entry at `from` to the path `to` in an existing folder, as `cp -p` keeps them:
+    // a file with its permission bits, owner (where allowed) and times; a link as a link, never
+    // followed; a folder whole; a FIFO or a device made anew (a socket cannot be). The target
+    // never appears cut short: a failed or stopped copy (`pace` returning false) removes what it
+    // made and never an entry that was there before. An entry at `to` is kept (the copy fails)
+    // unless `replace` is on: then a file is replaced only by a complete new one and a folder
+    // receives the copied entries. A copy onto itself or of a folder into itself is refused.
+    virtual bool copyEntry(const std::string& from, const std::string& to, bool replace,
+                           const CopyPace& pace, std::string& error) = 0;
+    // Moves the entry at `from` to `to` as copyEntry would copy it: a rename within one file
+    // system (never replacing an entry at `to` unless `replace` is on); across file systems a
+    // copy that is on the disk before the source is removed.
+    virtual bool moveEntry(const std::string& from, const std::string& to, bool replace,
+                           const CopyPace& pace, std::string& error) = 0;
+    // Moves the entry to the desktop's trash, from where it can be restored. Where there is no
+    // trash for it, false with the reason: the entry stays.
+    virtual bool trashEntry(const std::string& path, std::string& error) = 0;
+    // Deletes the entry for good; a folder with everything in it, links inside it removed as
+    // links, never followed out of it.
+    virtual bool purgeEntry(const std::string& path, std::string& error) = 0;
+    // Sets the attribute bits `set` and clears `clear` (ReadOnly, Hidden, System, Archive) of
+    // the entry itself; false with the reason where a bit cannot be stored (a name that starts
+    // with "." stays hidden).
+    virtual bool setAttributes(const std::string& path, std::uint32_t set, std::uint32_t clear,
+                               std::string& error) = 0;
+    // Sets the last-write time of the entry itself (a link's own time, not its target's).
+    virtual bool setModifiedTime(const std::string& path, FileTime time, std::string& error) = 0;
+    // Sets the creation time, where the system allows it.
+    virtual bool setCreatedTime(const std::string& path, FileTime time, std::string& error) = 0;
+    // Cuts a regular file to zero bytes; anything else is refused.
+    virtual bool emptyFile(const std::string& path, std::string& error) = 0;
     // The mount point holding `path`, with a trailing '/'.
     virtual std::string volumeRoot(const std::string& path) = 0;
     virtual std::optional<VolumeInfo> volumeInfo(const std::string& root) = 0;

@@ -7,8 +7,9 @@ namespace kestrix {
 // Answers a question can get; the buttons offered decide which are possible.
 enum class Answer { Ok, Yes, No, Cancel, YesToAll, Replace, Append };
 
-// YesCancelYesToAll is the question after a failed item of a batch. ReplaceAppendCancel is the
-// "Saving file" question about an existing file; its text is the file's name.
+// YesCancelYesToAll and YesCancel are the questions after a failed item of a batch.
+// ReplaceAppendCancel is the "Saving file" question about an existing file; its text is the file's
+// name.
 enum class Buttons {
     Ok,
     OkCancel,
@@ -16,6 +17,7 @@ enum class Buttons {
     YesNoCancel,
     YesNoCancelYesToAll,
     YesCancelYesToAll,
+    YesCancel,
     ReplaceAppendCancel
 };
 

@@ -47,13 +47,15 @@ bool confirmed(BatchEnvironment& env, const BatchCommand& command, std::size_t i
 }
 
 void askAfterFailure(BatchEnvironment& env, const BatchCommand& command, std::size_t item,
-                     KeptAnswers& answers) {
-    if (answers.failure == Answer::YesToAll || !command.failureQuestion)
-        return;
-    answers.failure = env.ui.ask(MessageKind::Confirmation, command.failureQuestion(item),
-                                 Buttons::YesCancelYesToAll);
+                     KeptAnswers& answers, BatchCounts& counts) {
+    if (answers.failure != Answer::YesToAll && command.failureQuestion) {
+        answers.failure = env.ui.ask(MessageKind::Confirmation, command.failureQuestion(item),
+                                     command.failureButtons);
+    }
     if (answers.failure == Answer::Cancel)
         env.state.cancelStopEsc = true;
+    else
+        ++counts.passedOver;
 }
 
 // One item: its check, confirmation, work and, after a failure, the failure question.
@@ -73,7 +75,7 @@ void visit(BatchEnvironment& env, const BatchCommand& command, std::size_t item,
             return;
     }
     ++counts.failed;
-    askAfterFailure(env, command, item, answers);
+    askAfterFailure(env, command, item, answers, counts);
 }
 
 }  // namespace
@@ -88,7 +90,9 @@ BatchCounts runBatch(BatchEnvironment& env, const BatchCommand& command) {
         const RunningBatch running(env.ui, command.count);
         for (std::size_t item = 0; item < command.count; ++item) {
             if (item % interval == 0) {
-                env.ui.setStatus(command.progressKey + std::to_string(item));
+                const auto visited = static_cast<std::int64_t>(item);
+                env.ui.setStatus(command.progressText ? command.progressText(visited)
+                                                      : command.progressKey + std::to_string(item));
                 env.ui.processEvents();  // where Stop and Esc arrive
             }
             if (env.state.cancelStopEsc)
@@ -114,8 +118,14 @@ void reportStopped(BatchEnvironment& env, const std::string& stoppedMessage) {
 
 BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,
                           const BatchCounts& counts) {
+    return batchSummary(log, key, verb, counts, -1);
+}
+
+BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,
+                          const BatchCounts& counts, std::int64_t skipped) {
     BatchSummary summary;
     summary.status = key + "=" + std::to_string(counts.done) +
+                     (skipped >= 0 ? " Skipped=" + std::to_string(skipped) : std::string()) +
                      " Total=" + std::to_string(counts.visited) +
                      " Time=" + formatElapsed(counts.elapsedMs);
     summary.logLine =

@@ -33,6 +33,9 @@ struct BatchCommand {
     std::size_t count = 0;
     // Shown with the number of items visited so far every StopIntvl items ("Rename=").
     std::string progressKey;
+    // The status text every StopIntvl items, for a command that shows more than its key and the
+    // number visited ("Copy=12 Skipped=1"); not given: the key and the number.
+    std::function<std::string(std::int64_t visited)> progressText;
     // Shown and logged when the run ends at the user's request ("Rename stopped at user request").
     std::string stoppedMessage;
     // Looks at an item when its turn comes, before it is confirmed (a rename computes the
@@ -51,6 +54,8 @@ struct BatchCommand {
     // Asked after a failed item, unless the user answered Yes to All before: Yes goes on,
     // Cancel ends the run, Yes to All goes on and asks no more.
     std::function<std::string(std::size_t item)> failureQuestion;
+    // The buttons of the failure question: with Yes to All, or only Yes and Cancel.
+    Buttons failureButtons = Buttons::YesCancelYesToAll;
     // Called after every visited item, whatever happened to it (the running number advances).
     std::function<void(std::size_t item)> afterItem;
 };
@@ -59,7 +64,8 @@ struct BatchCounts {
     std::int64_t visited = 0;  // "Total="
     std::int64_t done = 0;
     std::int64_t failed = 0;
-    bool stopped = false;  // ended by Stop, Esc, or Cancel in a question
+    std::int64_t passedOver = 0;  // failed items after which the run went on
+    bool stopped = false;         // ended by Stop, Esc, or Cancel in a question
     std::int64_t elapsedMs = 0;
 };
 
@@ -86,6 +92,10 @@ struct BatchSummary {
 };
 BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,
                           const BatchCounts& counts);
+// The same with " Skipped=skipped" after the number done, for the commands that count the items
+// they passed over.
+BatchSummary batchSummary(const ActivityLog& log, const std::string& key, const std::string& verb,
+                          const BatchCounts& counts, std::int64_t skipped);
 // Puts the summary in the status bar, then logs its log line.
 void reportSummary(BatchEnvironment& env, const BatchSummary& summary);
 // Shows the warning that a run ended at the user's request, logs it and clears the request;

@@ -1,0 +1,178 @@
+#include "ui/fileops/FileOpsCommands.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPoint>
+#include <optional>
+
+#include "core/fileops/InPlaceRuns.h"
+#include "ui/DialogRunner.h"
+#include "ui/fileops/AttribDialog.h"
+#include "ui/models/ItemListModel.h"
+#include "ui/widgets/ItemListView.h"
+#include "ui/widgets/ListPages.h"
+
+namespace kestrix::ui {
+
+FileOpsCommands::FileOpsCommands(const WindowContext& context, ConfirmOptions& confirm,
+                                 ListPages& lists)
+    : QObject(&context.window), context_(context), confirm_(confirm), lists_(lists) {
+    delete_ = addAction(QStringLiteral("Delete"), QStringLiteral("Delete2"));
+    deleteContext_ = addAction(QStringLiteral("Delete"), QStringLiteral("Delete3"));
+    purge_ = addAction(QStringLiteral("Purge"), QStringLiteral("Purge2"));
+    purgeContext_ = addAction(QStringLiteral("Purge"), QStringLiteral("Purge3"));
+    attrib_ = addAction(QStringLiteral("Attrib"), QStringLiteral("Attrib2"));
+    attribContext_ = addAction(QStringLiteral("Attrib"), QStringLiteral("Attrib3"));
+    empty_ = addAction(QStringLiteral("Empty"), QStringLiteral("Empty1"));
+    emptyContext_ = addAction(QStringLiteral("Empty"), QStringLiteral("Empty2"));
+    for (QAction* action : {delete_, deleteContext_}) {
+        connect(action, &QAction::triggered, this,
+                [this] { deleteSelectedItems(DeleteMode::Trash); });
+    }
+    for (QAction* action : {purge_, purgeContext_}) {
+        connect(action, &QAction::triggered, this,
+                [this] { deleteSelectedItems(DeleteMode::Purge); });
+    }
+    for (QAction* action : {attrib_, attribContext_})
+        connect(action, &QAction::triggered, this, &FileOpsCommands::attribSelectedItems);
+    for (QAction* action : {empty_, emptyContext_})
+        connect(action, &QAction::triggered, this, &FileOpsCommands::emptySelectedItems);
+
+    confirmDelete_ = addCheckMark(QStringLiteral("Confirm Delete file"),
+                                  QStringLiteral("ConfirmDelete1"), &ConfirmOptions::deleteFile);
+    confirmDeleteDirectory_ =
+        addCheckMark(QStringLiteral("Confirm Delete directory"), QStringLiteral("ConfirmDelDir1"),
+                     &ConfirmOptions::deleteDirectory);
+    confirmPurge_ = addCheckMark(QStringLiteral("Confirm Purge file"),
+                                 QStringLiteral("ConfirmPurge1"), &ConfirmOptions::purgeFile);
+    confirmAttrib_ = addCheckMark(QStringLiteral("Confirm Attrib file(s)"),
+                                  QStringLiteral("ConfirmAttrib1"), &ConfirmOptions::attribFiles);
+    confirmEmpty_ = addCheckMark(QStringLiteral("Confirm Empty file(s)"),
+                                 QStringLiteral("ConfirmEmptyfiles1"), &ConfirmOptions::emptyFiles);
+    showSettings();
+    // The commands need a selected line, so their enabling follows the selection.
+    connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
+            &FileOpsCommands::updateEnabling);
+    connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,
+            &FileOpsCommands::updateEnabling);
+    updateEnabling();
+    lists.itemView()->installEventFilter(this);
+}
+
+FileOpsCommands::~FileOpsCommands() = default;
+
+// ListBox1KeyUp: Del alone deletes the selected lines' entries to the trash, Shift+Del purges.
+bool FileOpsCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lists_.itemView() && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held =
+            key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (key->key() == Qt::Key_Delete && !key->isAutoRepeat() &&
+            (held == Qt::NoModifier || held == Qt::ShiftModifier)) {
+            deleteSelectedItems(held == Qt::ShiftModifier ? DeleteMode::Purge : DeleteMode::Trash);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QAction* FileOpsCommands::addAction(const QString& caption, const QString& name) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* FileOpsCommands::addCheckMark(const QString& caption, const QString& name,
+                                       bool ConfirmOptions::*mark) {
+    QAction* action = addAction(caption, name);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, mark](bool on) { confirm_.*mark = on; });
+    return action;
+}
+
+void FileOpsCommands::createDialogs() {
+    if (attribDialog_ == nullptr)
+        attribDialog_ = new AttribDialog(&context_.window);
+}
+
+void FileOpsCommands::setRunActive(bool active) {
+    runActive_ = active;
+    updateEnabling();
+}
+
+void FileOpsCommands::updateEnabling() {
+    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
+    for (QAction* action : {delete_, deleteContext_, purge_, purgeContext_, attrib_, attribContext_,
+                            empty_, emptyContext_}) {
+        action->setEnabled(enabled);
+    }
+}
+
+void FileOpsCommands::showSettings() {
+    confirmDelete_->setChecked(confirm_.deleteFile);
+    confirmDeleteDirectory_->setChecked(confirm_.deleteDirectory);
+    confirmPurge_->setChecked(confirm_.purgeFile);
+    confirmAttrib_->setChecked(confirm_.attribFiles);
+    confirmEmpty_->setChecked(confirm_.emptyFiles);
+}
+
+FileOpsEnvironment FileOpsCommands::environment() {
+    ItemListView* view = lists_.itemView();
+    const QModelIndex top = view->indexAt(QPoint(0, 0));
+    return FileOpsEnvironment{
+        BatchEnvironment{context_.state, context_.ui, context_.log, context_.clock},
+        context_.fs,
+        context_.items,
+        context_.state.sortOutput,
+        confirm_,
+        top.isValid() ? static_cast<std::size_t>(top.row()) : 0,
+        [this] { emit treeRefreshRequested(); }};
+}
+
+void FileOpsCommands::showPlace(std::size_t topLine) {
+    ItemListView* view = lists_.itemView();
+    const QModelIndex top = view->model()->index(static_cast<int>(topLine), 0);
+    if (top.isValid())
+        view->scrollTo(top, QAbstractItemView::PositionAtTop);
+}
+
+void FileOpsCommands::deleteSelectedItems(DeleteMode mode) {
+    if (runActive_ || context_.host.runActive())
+        return;
+    std::optional<DeleteResult> result;
+    context_.host.runBatch([&] {
+        FileOpsEnvironment env = environment();
+        result = kestrix::deleteSelectedItems(env, mode);
+    });
+    if (!result)
+        return;
+    emit renameBarClearRequested();
+    showPlace(result->topLine);
+}
+
+void FileOpsCommands::attribSelectedItems() {
+    if (runActive_ || context_.host.runActive())
+        return;
+    createDialogs();
+    context_.host.runBatch([&] {
+        FileOpsEnvironment env = environment();
+        kestrix::attribSelectedItems(env, [this]() -> std::optional<AttribChoices> {
+            if (context_.dialogs.exec(*attribDialog_) != QDialog::Accepted)
+                return std::nullopt;
+            return attribDialog_->choices();
+        });
+    });
+    emit renameBarClearRequested();
+}
+
+void FileOpsCommands::emptySelectedItems() {
+    if (runActive_ || context_.host.runActive())
+        return;
+    context_.host.runBatch([&] {
+        FileOpsEnvironment env = environment();
+        kestrix::emptySelectedItems(env);
+    });
+    emit renameBarClearRequested();
+}
+
+}  // namespace kestrix::ui

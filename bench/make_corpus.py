@@ -9,6 +9,8 @@ user/   about 300,000 entries: names of 5 to 40 characters in mixed case, with s
 wide/   one folder of 200,000 such names.
 chain/  a chain of 2,000 nested folders, one file on each level.
 rename/ one folder of 50,000 empty files with such names (made only when named), for renaming.
+small/  20,000 files of 0 to 4,095 bytes in folders shaped as user/'s (made only when named),
+        for copying and moving.
 
 The generator is seeded: every run makes the same trees. A tree that exists is left alone.
 """
@@ -65,7 +67,7 @@ def folder_width(rng):
     return rng.randint(200, 3000)
 
 
-def make_user(root, rng, budget=300_000):
+def make_user(root, rng, budget=300_000, count_folders=True):
     made = 0
     pending = [(root, 0)]
     while pending and made < budget:
@@ -85,9 +87,13 @@ def make_user(root, rng, budget=300_000):
                 break
             sub = os.path.join(folder, unique(rng, taken, lambda: name(rng, (3, 30))))
             os.mkdir(sub)
-            made += 1
+            made += 1 if count_folders else 0
             pending.append((sub, depth + 1))
     return made
+
+
+def make_small(root, rng):
+    make_user(root, rng, budget=20_000, count_folders=False)
 
 
 def make_wide(root, rng, count=200_000):
@@ -130,7 +136,8 @@ def build(out, tree, maker):
     os.rename(partial, final)
 
 
-MAKERS = {"user": make_user, "wide": make_wide, "chain": make_chain, "rename": make_rename}
+MAKERS = {"user": make_user, "wide": make_wide, "chain": make_chain, "rename": make_rename,
+          "small": make_small}
 
 
 def main():

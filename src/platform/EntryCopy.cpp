@@ -149,6 +149,9 @@ bool copyFileAt(int from, const std::string& name, int to, const std::string& as
         return run.failure.failErrno();
     if (!S_ISREG(st.st_mode))
         return run.failure.fail("Not a regular file");
+    // Not blocking was only for the open, in case a FIFO took the file's place; reads without it
+    // let the kernel copy in large steps.
+    ::fcntl(source.get(), F_SETFL, 0);
     Descriptor target(
         ::openat(to, asName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.valid())

@@ -70,6 +70,7 @@ void CopyMoveCommandsTest::entriesSitInTheirMenus() {
         QVERIFY(menu->actions().contains(action));
         QCOMPARE(action->text(), QString::fromLatin1(caption));
     }
+    QCOMPARE(harness.find<QAction>("Copyto2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     QCOMPARE(harness.find<QAction>("Moveto2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     // Nothing selected: both are shut.
     scanTexts(harness);
@@ -275,9 +276,16 @@ void CopyMoveCommandsTest::aBookmarkMovesTheDialogsTree() {
                  QStringLiteral("deep"));
         clickButton(form, "BitBtn2");
     });
+    harness.find<QAction>("LogAll1")->trigger();
     harness.find<QAction>("Copyto2")->trigger();
     // The dialog's tree has its own current folder: the window's stays.
     QCOMPARE(harness.window().state().selectedDir, tree.root());
+    // With "Log all commands" the dialog's lines are told apart from the window tree's.
+    const QStringList logged = harness.logMessages();
+    QVERIFY(logged.contains("[c/m] TreeView_initialized"));
+    QVERIFY(logged.contains("[c/m] Changed_directory=" + target.path("deep")));
+    QVERIFY(logged.contains("  [c/m] SubDir=" + QFileInfo(target.path("")).fileName() +
+                            " Add_Child=deep"));
 }
 
 int runCopyMoveCommandsTests(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPoint>
+#include <tuple>
 
 #include "core/base/Text.h"
 #include "ui/DialogRunner.h"
@@ -27,10 +28,14 @@ CopyMoveCommands::CopyMoveCommands(const WindowContext& context, ConfirmOptions&
     move_ = addAction(QStringLiteral("Move"), QStringLiteral("Moveto2"), CopyMoveAction::Move);
     moveContext_ =
         addAction(QStringLiteral("Move"), QStringLiteral("Moveto3"), CopyMoveAction::Move);
-    move_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    moveContext_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    // The context menu's entry shows the key; the Items menu's takes it.
-    moveContext_->setShortcutContext(Qt::WidgetShortcut);
+    // Ctrl+C copies the selected entries; a text field with the focus keeps it for its text.
+    for (const auto& [entry, inContextMenu, key] :
+         {std::tuple{copy_, copyContext_, Qt::Key_C}, std::tuple{move_, moveContext_, Qt::Key_M}}) {
+        entry->setShortcut(QKeySequence(Qt::CTRL | key));
+        inContextMenu->setShortcut(QKeySequence(Qt::CTRL | key));
+        // The context menu's entry shows the key; the Items menu's takes it.
+        inContextMenu->setShortcutContext(Qt::WidgetShortcut);
+    }
     connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
             &CopyMoveCommands::updateEnabling);
     connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,

@@ -59,6 +59,7 @@ std::string digitsOf(const QLineEdit& field) {
 
 CopyMoveDialog::CopyMoveDialog(const TreeContext& tree, QWidget* parent)
     : QDialog(parent),
+      log_(tree.log),
       treeState_(tree.state),
       tree_(TreeContext{treeState_, tree.log, tree.fs, tree.ui, tree.clock}) {
     setObjectName(QStringLiteral("TForm8"));
@@ -77,6 +78,7 @@ CopyMoveDialog::CopyMoveDialog(const TreeContext& tree, QWidget* parent)
     bookmarks_->setPlaceholderText(QStringLiteral("[-- Select from Bookmarks --]"));
     connect(bookmarks_, &QComboBox::activated, this, &CopyMoveDialog::bookmarkChosen);
 
+    tree_.setLogPrefix("[c/m] ");
     pane_ = new TreePane(tree_, this);
     pane_->hideSwitches();
     tree_.setObserver(pane_);
@@ -92,7 +94,13 @@ CopyMoveDialog::CopyMoveDialog(const TreeContext& tree, QWidget* parent)
         if (!tree_.busy())
             tree_.collapse(*node);
     });
-    connect(pane_, &TreePane::addressChanged, this, &CopyMoveDialog::showAddress);
+    // A node chosen in the tree sets the address ("This PC" leaves it as it is).
+    connect(pane_, &TreePane::addressChanged, this, [this](const std::string& dir) {
+        if (dir == ThisPC)
+            return;
+        showAddress(dir);
+        logAll("[c/m] Changed_directory=" + shownPath_);
+    });
 
     fullPath_ = newCheckBox(QStringLiteral("Copy / Move full path"), "CheckBox2", this);
     replace_ = newCheckBox(QStringLiteral("Replace existing files "), "CheckBox3", this);
@@ -222,7 +230,9 @@ void CopyMoveDialog::prepare(CopyMoveAction action, const std::string& selectedD
     // place start afresh.
     treeState_.cancelStopEsc = false;
     tree_.switches() = switches;
+    logAll("[c/m] TreeView_Expand");
     tree_.getDrives();
+    logAll("[c/m] TreeView_initialized");
     prefix_->clear();
     suffix_->clear();
     noNumber_->setChecked(true);
@@ -242,6 +252,7 @@ void CopyMoveDialog::prepare(CopyMoveAction action, const std::string& selectedD
         address_->addItem(toQString(path));
     address_->setEditText(typed);
     address_->blockSignals(false);
+    logAll("[c/m] Activated_directory-" + addressPath());
     for (QCheckBox* box : {fullPath_, replace_, skip_, gotoTarget_, renameDuring_, useSeparator_}) {
         box->setChecked(false);
     }
@@ -254,6 +265,11 @@ void CopyMoveDialog::prepare(CopyMoveAction action, const std::string& selectedD
     fullPath_->setText(word + QStringLiteral(" full path"));
     enableRenameGroup(renameDuring_->isChecked());
     address_->setFocus();
+}
+
+void CopyMoveDialog::logAll(const std::string& text) {
+    if (log_.logAll())
+        log_.addLog(text);
 }
 
 // FormHide: the tree's folders are read afresh at the next showing.
@@ -298,6 +314,7 @@ void CopyMoveDialog::addressChosen(int index) {
         address_->setEditText(QStringLiteral(" "));
         return;
     }
+    logAll("[c/m] Selected_directory=" + dir);
     moveTreeTo(dir);
     showAddress(dir);
 }

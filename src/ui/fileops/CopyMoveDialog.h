@@ -60,7 +60,9 @@ private:
     void moveTreeTo(const std::string& dir);
     void showAddress(const std::string& dir);
     std::string addressPath() const;
+    void logAll(const std::string& text);
 
+    ActivityLog& log_;
     SessionState treeState_;  // the dialog tree's own current folder and cancel request
     DirectoryTree tree_;
     TreePane* pane_ = nullptr;

@@ -54,6 +54,7 @@ private slots:
     void copyRenamesWithANumberAfterTheName();
     void moveRemovesTheLines();
     void noToTheMissingTargetStopsTheRun();
+    void yesCreatesTheTargetAndTheTreeGoesThere();
     void aBookmarkMovesTheDialogsTree();
 };
 
@@ -254,6 +255,25 @@ void CopyMoveCommandsTest::noToTheMissingTargetStopsTheRun() {
     QCOMPARE(harness.logCount("Copy/Move stopped at user request"), 1);
     QVERIFY(!QFileInfo::exists(target.path("new")));
     QCOMPARE(harness.logCount("Copy 0 items"), 1);
+}
+
+void CopyMoveCommandsTest::yesCreatesTheTargetAndTheTreeGoesThere() {
+    FixtureTree tree;
+    tree.addFile("a.txt");
+    FixtureTree target;
+    WindowHarness harness(tree.root());
+    scanTexts(harness);
+    selectNames(harness, {"a.txt"});
+    harness.dialogs().answer("TForm8", [&](QDialog& form) {
+        setAddress(form, target.path("new/sub"));
+        control<QCheckBox>(form, "CheckBox6")->click();
+        clickButton(form, "BitBtn1");
+    });
+    harness.window().setNextAnswers({Answer::Yes});
+    harness.find<QAction>("Copyto2")->trigger();
+    QVERIFY(QFileInfo::exists(target.path("new/sub/a.txt")));
+    QCOMPARE(harness.logCount("Create_directory=" + target.path("new/sub/")), 1);
+    QCOMPARE(harness.window().state().selectedDir, target.root() + "new/sub/");
 }
 
 void CopyMoveCommandsTest::aBookmarkMovesTheDialogsTree() {

@@ -135,6 +135,9 @@ void CopyMoveCommands::copyMoveSelectedItems(CopyMoveAction action) {
     if (action == CopyMoveAction::Move)
         showPlace(*result);
     emit renameBarClearRequested();
+    // A folder made for the target is not in the folders the tree has read yet.
+    if (result->targetCreated && !result->refreshTree)
+        emit treeRefreshRequested();
     // The window's tree shows the last target's folder, or goes back where it stood.
     if (result->gotoTarget && !result->lastTarget.empty())
         context_.host.changeTreeDirectory(std::string(directoryPart(result->lastTarget)));

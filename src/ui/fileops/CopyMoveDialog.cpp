@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/Text.h"
 #include "ui/QtText.h"
@@ -244,11 +245,13 @@ void CopyMoveDialog::prepare(CopyMoveAction action, const std::string& selectedD
     if (address_->currentText() ==
         QString::fromLatin1(ThisPC.data(), static_cast<qsizetype>(ThisPC.size())))
         showAddress(withoutTrailingSeparator(selectedDir));
+    // The list is sorted, as the combo keeps it.
     addressPaths_ = addresses;
+    std::sort(addressPaths_.begin(), addressPaths_.end());
     address_->blockSignals(true);
     const QString typed = address_->currentText();
     address_->clear();
-    for (const std::string& path : addresses)
+    for (const std::string& path : addressPaths_)
         address_->addItem(toQString(path));
     address_->setEditText(typed);
     address_->blockSignals(false);

@@ -19,6 +19,7 @@
 #include "ui/bookmarks/BookmarkCommands.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
@@ -105,6 +106,7 @@ void MainWindow::createDialogs() {
     renameCommands_->createDialogs();
     checksumCommands_->createDialogs();
     fileOpsCommands_->createDialogs();
+    copyMoveCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
 }
 
@@ -192,6 +194,13 @@ void MainWindow::composeCommands() {
             [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
     connect(fileOpsCommands_.get(), &FileOpsCommands::treeRefreshRequested, navCommands_.get(),
             &NavCommands::refresh);
+    copyMoveCommands_ =
+        std::make_unique<CopyMoveCommands>(context_, configCommands_->confirmOptions(), *listPages_,
+                                           configCommands_->histories(), navCommands_->tree());
+    connect(copyMoveCommands_.get(), &CopyMoveCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    connect(copyMoveCommands_.get(), &CopyMoveCommands::treeRefreshRequested, navCommands_.get(),
+            &NavCommands::refresh);
     splitJoinCommands_ = std::make_unique<SplitJoinCommands>(context_);
     listCommands_ = std::make_unique<ListCommands>(context_, *leftPane_, *listPages_);
     connect(configCommands_.get(), &ConfigCommands::settingsShown, listCommands_.get(),
@@ -229,6 +238,8 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(renameCommands_->renameAction());
     itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
     itemsMenu_->addSeparator();
+    for (QAction* action : copyMoveCommands_->menuActions())
+        itemsMenu_->addAction(action);
     for (QAction* action : fileOpsCommands_->menuActions())
         itemsMenu_->addAction(action);
     itemsMenu_->addSeparator();
@@ -243,6 +254,8 @@ void MainWindow::buildMenus() {
             &ChecksumCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, fileOpsCommands_.get(),
             &FileOpsCommands::updateEnabling);
+    connect(itemsMenu_, &QMenu::aboutToShow, copyMoveCommands_.get(),
+            &CopyMoveCommands::updateEnabling);
     buildItemsPopup();
     // The tree's context menu starts with the scan commands.
     navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
@@ -274,6 +287,8 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addAction(renameCommands_->renameContextAction());
     itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
     itemsPopup_->addSeparator();
+    for (QAction* action : copyMoveCommands_->contextActions())
+        itemsPopup_->addAction(action);
     for (QAction* action : fileOpsCommands_->contextActions())
         itemsPopup_->addAction(action);
     itemsPopup_->addSeparator();
@@ -288,6 +303,8 @@ void MainWindow::buildItemsPopup() {
             &ChecksumCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, fileOpsCommands_.get(),
             &FileOpsCommands::updateEnabling);
+    connect(itemsPopup_, &QMenu::aboutToShow, copyMoveCommands_.get(),
+            &CopyMoveCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -301,6 +318,10 @@ void MainWindow::connectKeys() {
     connect(keys, &WindowKeys::f2Released, navCommands_.get(), &NavCommands::refresh);
     connect(keys, &WindowKeys::f3Released, this, &MainWindow::dirAllClick);
     connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
+    connect(keys, &WindowKeys::f5Released, copyMoveCommands_.get(),
+            [this] { copyMoveCommands_->copyMoveSelectedItems(CopyMoveAction::Copy); });
+    connect(keys, &WindowKeys::f6Released, copyMoveCommands_.get(),
+            [this] { copyMoveCommands_->copyMoveSelectedItems(CopyMoveAction::Move); });
     connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
             &RenameCommands::renameSelectedItems);
     connect(keys, &WindowKeys::f8Released, fileOpsCommands_.get(),

@@ -40,6 +40,7 @@ class NavCommands;
 class OutputCommands;
 class RenameBar;
 class ChecksumCommands;
+class CopyMoveCommands;
 class FileOpsCommands;
 class RenameCommands;
 class SplitJoinCommands;
@@ -187,6 +188,7 @@ private:
     std::unique_ptr<RenameCommands> renameCommands_;
     std::unique_ptr<ChecksumCommands> checksumCommands_;
     std::unique_ptr<FileOpsCommands> fileOpsCommands_;
+    std::unique_ptr<CopyMoveCommands> copyMoveCommands_;
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;

@@ -11,6 +11,7 @@
 #include "ui/ScanButtons.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
+#include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
@@ -109,6 +110,7 @@ void MainWindow::setRunActive(bool active) {
     renameCommands_->setRunActive(active);
     checksumCommands_->setRunActive(active);
     fileOpsCommands_->setRunActive(active);
+    copyMoveCommands_->setRunActive(active);
     splitJoinCommands_->setRunActive(active);
     listCommands_->setRunActive(active);
 }

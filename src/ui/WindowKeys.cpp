@@ -41,7 +41,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Notes the press; swallows F2, F3, F4, F7, F8 and F9 so that no control (a combo box opens its
+// Notes the press; swallows F2 to F9 so that no control (a combo box opens its
 // list on F4) acts on them as well.
 bool WindowKeys::keyPressed(const QKeyEvent& event) {
     switch (event.key()) {
@@ -51,6 +51,8 @@ bool WindowKeys::keyPressed(const QKeyEvent& event) {
         case Qt::Key_F2:
         case Qt::Key_F3:
         case Qt::Key_F4:
+        case Qt::Key_F5:
+        case Qt::Key_F6:
         case Qt::Key_F7:
         case Qt::Key_F8:
         case Qt::Key_F9:
@@ -82,6 +84,14 @@ void WindowKeys::keyReleased(const QKeyEvent& event) {
         case Qt::Key_F4:
             if (isWindowFunctionKey(event.modifiers()))
                 emit f4Released();
+            break;
+        case Qt::Key_F5:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f5Released();
+            break;
+        case Qt::Key_F6:
+            if (isWindowFunctionKey(event.modifiers()))
+                emit f6Released();
             break;
         case Qt::Key_F7:
             if (isWindowFunctionKey(event.modifiers()))

@@ -22,6 +22,8 @@ signals:
     void f2Released();
     void f3Released();
     void f4Released();
+    void f5Released();
+    void f6Released();
     void f7Released();
     void f8Released();
     void f9Released();

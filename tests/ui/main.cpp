@@ -10,6 +10,7 @@ int runLogCommandsTests(int argc, char** argv);
 int runRenameCommandsTests(int argc, char** argv);
 int runChecksumCommandsTests(int argc, char** argv);
 int runFileOpsCommandsTests(int argc, char** argv);
+int runCopyMoveCommandsTests(int argc, char** argv);
 int runSplitJoinCommandsTests(int argc, char** argv);
 int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     failures += runRenameCommandsTests(argc, argv);
     failures += runChecksumCommandsTests(argc, argv);
     failures += runFileOpsCommandsTests(argc, argv);
+    failures += runCopyMoveCommandsTests(argc, argv);
     failures += runSplitJoinCommandsTests(argc, argv);
     failures += runStartupTests(argc, argv);
     failures += runCloseTests(argc, argv);

@@ -29,9 +29,14 @@ DirectoryTree::DirectoryTree(const TreeContext& context) : context_(context) {}
 
 DirectoryTree::~DirectoryTree() = default;
 
+// The prefix goes after the blanks that indent a line.
 void DirectoryTree::logAll(const std::string& text) {
-    if (context_.log.logAll())
-        context_.log.addLog(text);
+    if (!context_.log.logAll())
+        return;
+    const std::size_t indent = text.find_first_not_of(' ');
+    std::string line = text;
+    line.insert(indent == std::string::npos ? 0 : indent, logPrefix_);
+    context_.log.addLog(line);
 }
 
 void DirectoryTree::logAndShow(const std::string& text) {
@@ -111,7 +116,7 @@ void DirectoryTree::addTreeSubDirectories(const std::string& startDir, TreeNode&
     }
     if (context_.log.logAll()) {
         for (const std::string& name : names)
-            context_.log.addLog("  SubDir=" + item.text + " Add_Child=" + name);
+            logAll("  SubDir=" + item.text + " Add_Child=" + name);
     }
     const std::size_t count = names.size();
     appendChildren(item, names);

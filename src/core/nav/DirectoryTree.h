@@ -47,6 +47,9 @@ public:
     // switched off.
     void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
     void setChangeNotification(bool on) { notify_ = on; }
+    // What the tree's "Log all commands" lines start with, so that a second tree (the Copy /
+    // Move dialog's, "[c/m] ") can be told apart from the window's in the log.
+    void setLogPrefix(std::string prefix) { logPrefix_ = std::move(prefix); }
     TreeSwitches& switches() { return switches_; }
 
     // The root "This PC"; null until the tree is first built.
@@ -107,6 +110,7 @@ private:
     TreeObserver* observer_ = &none_;
     std::function<void()> changeHandler_;
     bool notify_ = true;
+    std::string logPrefix_;
     TreeSwitches switches_;
     std::unique_ptr<TreeNode> root_;
     TreeNode* selected_ = nullptr;

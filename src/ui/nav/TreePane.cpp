@@ -71,6 +71,11 @@ void TreePane::showSwitches(bool showSystem, bool showHidden) {
     hidden_->setChecked(showHidden);
 }
 
+void TreePane::hideSwitches() {
+    system_->hide();
+    hidden_->hide();
+}
+
 void TreePane::showSelected(const TreeNode* node) {
     follow([&] {
         if (node == nullptr) {

@@ -25,6 +25,8 @@ public:
     QTreeView* view() const { return view_; }
     DirectoryTreeModel* model() const { return model_; }
     void showSwitches(bool showSystem, bool showHidden);
+    // A tree that follows another tree's switches shows none of its own.
+    void hideSwitches();
     // The view's current node becomes `node` again (after a click the tree could not take).
     void showSelected(const TreeNode* node);
 

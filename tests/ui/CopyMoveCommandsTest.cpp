@@ -50,7 +50,7 @@ class CopyMoveCommandsTest : public QObject {
 private slots:
     void entriesSitInTheirMenus();
     void dialogControlsAndTheirEnabling();
-    void okRefusesAnAddressEndingInASeparator();
+    void okRefusesAnInvalidLastCharacter();
     void copyRenamesWithANumberAfterTheName();
     void moveRemovesTheLines();
     void noToTheMissingTargetStopsTheRun();
@@ -150,9 +150,9 @@ void CopyMoveCommandsTest::dialogControlsAndTheirEnabling() {
     harness.find<QAction>("Copyto2")->trigger();
 }
 
-// The address and the name fragments are checked by their last character, so a folder typed
-// with its trailing '/' (or the root, as its tree node gives it) is refused; "*.*" passes as Old.
-void CopyMoveCommandsTest::okRefusesAnAddressEndingInASeparator() {
+// The address and the name fragments are checked by their last character; a folder typed with
+// its trailing '/' is the folder itself. "*.*" passes as Old.
+void CopyMoveCommandsTest::okRefusesAnInvalidLastCharacter() {
     FixtureTree tree;
     tree.addFile("a.txt");
     FixtureTree target;
@@ -162,14 +162,14 @@ void CopyMoveCommandsTest::okRefusesAnAddressEndingInASeparator() {
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
         auto* panel = control<QLabel>(form, "Panel5");
         QCOMPARE(panel->text(), QStringLiteral("Invalid characters found, re-enter"));
-        for (const QString& refused :
-             {QString::fromStdString(target.root()), QStringLiteral("/")}) {
+        for (const QString& refused : {QString::fromStdString(target.root() + "new?"),
+                                       QString::fromStdString(target.root() + "new|/")}) {
             setAddress(form, refused);
             clickButton(form, "BitBtn1");
             QVERIFY(form.isVisible());
             QVERIFY(!panel->isHidden());
         }
-        setAddress(form, address(target.root()));
+        setAddress(form, QString::fromStdString(target.root()));
         control<QCheckBox>(form, "CheckBox1")->click();
         control<QLineEdit>(form, "Edit4")->setText(QStringLiteral("x?"));
         clickButton(form, "BitBtn1");

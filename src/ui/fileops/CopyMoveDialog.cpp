@@ -335,8 +335,14 @@ void CopyMoveDialog::bookmarkChosen(int index) {
 void CopyMoveDialog::okClicked() {
     if (address_->currentText().isEmpty())
         address_->setEditText(QStringLiteral(" "));
+    // A folder typed with its trailing '/' is the folder itself, as everywhere on Linux: the
+    // name is checked without it (the root "/" is a folder too).
+    std::string folder = addressPath();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     const std::string old = toPathBytes(oldText_->text());
-    bool valid = isValidFileName(addressPath()) && (old == WholeName || isValidFileName(old));
+    bool valid =
+        (folder == "/" || isValidFileName(folder)) && (old == WholeName || isValidFileName(old));
     for (const QLineEdit* edit : {newText_, prefix_, suffix_})
         valid = valid && isValidFileName(toPathBytes(edit->text()));
     if (!valid) {

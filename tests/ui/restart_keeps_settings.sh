@@ -52,7 +52,10 @@ command -v xvfb-run > /dev/null || { echo "xvfb-run is missing: skipped"; exit 7
 command -v xdotool > /dev/null || { echo "xdotool is missing: skipped"; exit 77; }
 program=$(realpath "$1")
 
-WORK=$(mktemp -d)
+# Not under /tmp: the directory tree reads one level ahead of the folders it opens on the way to
+# the start folder, and there other tests make and remove folders all the time; one that goes
+# while it is read is reported in a message box, which would take the keys meant for the window.
+WORK=$(mktemp -d -p /var/tmp)
 trap 'rm -rf "$WORK"' EXIT
 export WORK HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
 export QT_QPA_PLATFORM=xcb  # the test runner may have asked for offscreen

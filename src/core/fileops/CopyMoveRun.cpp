@@ -21,18 +21,6 @@ struct CurrentLine {
     std::string reason;  // why the copy or move failed
 };
 
-// The list's lines stop telling the window of each change while the run works on them.
-class SuspendedList {
-public:
-    explicit SuspendedList(ItemList& items) : items_(items) { items_.beginUpdate(); }
-    ~SuspendedList() { items_.endUpdate(); }
-    SuspendedList(const SuspendedList&) = delete;
-    SuspendedList& operator=(const SuspendedList&) = delete;
-
-private:
-    ItemList& items_;
-};
-
 // Makes sure the target folder is there, asking to create it when it is not; false when the run
 // must not begin (the user said No, or the folder could not be made).
 bool targetFolderReady(FileOpsEnvironment& env, const std::string& target, CopyMoveResult& result) {

@@ -2,21 +2,6 @@
 
 namespace kestrix {
 
-std::vector<std::size_t> selectedLines(const ItemList& items) {
-    std::vector<std::size_t> lines;
-    lines.reserve(items.selectedCount());
-    for (std::size_t i = 0; i < items.size() && lines.size() < items.selectedCount(); ++i) {
-        if (items.isSelected(i))
-            lines.push_back(i);
-    }
-    return lines;
-}
-
-bool namesAnEntry(const std::string& line) {
-    const std::string attr = getItemListAttr(line);
-    return attr == "." || attr == ":";
-}
-
 void refreshTree(const FileOpsEnvironment& env) {
     if (env.refreshTree)
         env.refreshTree();

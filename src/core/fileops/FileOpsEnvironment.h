@@ -7,6 +7,7 @@
 
 #include "core/base/FileSystem.h"
 #include "core/batch/BatchRun.h"
+#include "core/batch/SelectedLines.h"
 #include "core/config/ConfirmOptions.h"
 #include "core/scan/ItemEntry.h"
 #include "core/scan/ItemList.h"
@@ -26,13 +27,6 @@ struct FileOpsEnvironment {
     // Reads the folder tree of the window again (Refresh1Click); not given where there is none.
     std::function<void()> refreshTree;
 };
-
-// The selected lines, in list order.
-std::vector<std::size_t> selectedLines(const ItemList& items);
-
-// Whether a line names an entry at all (a notice such as "Scan cancelled" or a moved line's
-// marker does not).
-bool namesAnEntry(const std::string& line);
 
 // Reads the window's folder tree again, where there is one.
 void refreshTree(const FileOpsEnvironment& env);

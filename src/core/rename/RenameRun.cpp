@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/base/Text.h"
+#include "core/batch/SelectedLines.h"
 #include "core/rename/RenameTarget.h"
 #include "core/scan/ItemEntry.h"
 #include "core/scan/ScanError.h"
@@ -17,38 +18,9 @@ constexpr std::string_view ContinueQuestion = "continue with next items (Yes) or
 // tries rather than chasing them for ever.
 constexpr int RaceAttempts = 16;
 
-// The selected lines, in list order: the items of a run.
-std::vector<std::size_t> selectedLines(const ItemList& items) {
-    std::vector<std::size_t> lines;
-    lines.reserve(items.selectedCount());
-    for (std::size_t i = 0; i < items.size() && lines.size() < items.selectedCount(); ++i) {
-        if (items.isSelected(i))
-            lines.push_back(i);
-    }
-    return lines;
-}
-
-// Whether a line names an entry at all (a notice such as "Scan cancelled" does not).
-bool namesAnEntry(const std::string& line) {
-    const std::string attr = getItemListAttr(line);
-    return attr == "." || attr == ":";
-}
-
 void logFailure(RenameEnvironment& env, const std::string& from, const std::string& to) {
     env.batch.log.addLog("Rename_Failed=" + from + " into=" + to);
 }
-
-// The list's lines stop telling the window of each change while a run renames them.
-class SuspendedList {
-public:
-    explicit SuspendedList(ItemList& items) : items_(items) { items_.beginUpdate(); }
-    ~SuspendedList() { items_.endUpdate(); }
-    SuspendedList(const SuspendedList&) = delete;
-    SuspendedList& operator=(const SuspendedList&) = delete;
-
-private:
-    ItemList& items_;
-};
 
 // The rename bar's "Template" for one line: the template step of the rules alone. An empty
 // template would leave the line's folder as its new path, no name at all: refused.

@@ -1,7 +1,7 @@
 #include "ui/fileops/CopyMoveCommands.h"
+#include "ui/fileops/WindowFileOps.h"
 
 #include <QAction>
-#include <QPoint>
 #include <tuple>
 
 #include "core/base/Text.h"
@@ -88,16 +88,8 @@ void CopyMoveCommands::updateEnabling() {
 }
 
 FileOpsEnvironment CopyMoveCommands::environment() {
-    ItemListView* view = lists_.itemView();
-    const QModelIndex top = view->indexAt(QPoint(0, 0));
-    return FileOpsEnvironment{
-        BatchEnvironment{context_.state, context_.ui, context_.log, context_.clock},
-        context_.fs,
-        context_.items,
-        context_.state.sortOutput,
-        confirm_,
-        top.isValid() ? static_cast<std::size_t>(top.row()) : 0,
-        [this] { emit treeRefreshRequested(); }};
+    return windowFileOps(context_, confirm_, *lists_.itemView(),
+                         [this] { emit treeRefreshRequested(); });
 }
 
 std::optional<CopyMoveChoices> CopyMoveCommands::askChoices(CopyMoveAction action) {

@@ -1,8 +1,8 @@
 #include "ui/fileops/FileOpsCommands.h"
+#include "ui/fileops/WindowFileOps.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QPoint>
 #include <optional>
 
 #include "core/fileops/InPlaceRuns.h"
@@ -117,16 +117,8 @@ void FileOpsCommands::showSettings() {
 }
 
 FileOpsEnvironment FileOpsCommands::environment() {
-    ItemListView* view = lists_.itemView();
-    const QModelIndex top = view->indexAt(QPoint(0, 0));
-    return FileOpsEnvironment{
-        BatchEnvironment{context_.state, context_.ui, context_.log, context_.clock},
-        context_.fs,
-        context_.items,
-        context_.state.sortOutput,
-        confirm_,
-        top.isValid() ? static_cast<std::size_t>(top.row()) : 0,
-        [this] { emit treeRefreshRequested(); }};
+    return windowFileOps(context_, confirm_, *lists_.itemView(),
+                         [this] { emit treeRefreshRequested(); });
 }
 
 void FileOpsCommands::showPlace(std::size_t topLine) {

@@ -304,7 +304,8 @@ void CopyMoveCommandsTest::aBookmarkMovesTheDialogsTree() {
     const QStringList logged = harness.logMessages();
     QVERIFY(logged.contains("[c/m] TreeView_initialized"));
     QVERIFY(logged.contains("[c/m] Changed_directory=" + target.path("deep")));
-    QVERIFY(logged.contains("  [c/m] SubDir=" + QFileInfo(target.path("")).fileName() +
+    // (The test's temporary folders are its volumes: the target's node text is its path.)
+    QVERIFY(logged.contains("  [c/m] SubDir=" + QString::fromStdString(target.root()) +
                             " Add_Child=deep"));
 }
 

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "UiTestSupport.h"
 #include "ui/Themes.h"
 
@@ -98,8 +100,11 @@ void StartupTest::startLogsItsStepsAndCreatesTheSettingsFile() {
     expected << "Initial_directory=" + docs << "Initialization=Complete";
     const QStringList logged = harness.logMessages();
     if (logAll) {
-        // Log all commands adds the tree's steps (which depend on this machine's folders).
-        QVERIFY(logged.contains("GetDrives= This PC Add_Child=/"));
+        // Log all commands adds the tree's steps (which depend on the volumes: here the test's
+        // temporary folders).
+        QVERIFY(std::any_of(logged.begin(), logged.end(), [](const QString& line) {
+            return line.startsWith("GetDrives= This PC Add_Child=/");
+        }));
         QVERIFY(logged.contains("Scan_Change_directory=" + docs));
         QVERIFY(logged.contains("AutoScan=" + docs));
         QCOMPARE(onlyThese(logged, expected), expected);

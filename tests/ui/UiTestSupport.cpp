@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -179,6 +180,37 @@ IniDocument ProgramHome::settings() const {
 
 bool ProgramHome::hasSettings() const {
     return QFile::exists(settingsPath());
+}
+
+namespace {
+
+// Where QTemporaryDir makes this program's folders: "/tmp/kestrix_ui_tests-".
+std::string temporaryFolderStart() {
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        name = QStringLiteral("qt_temp");
+    return (QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-')).toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> HarnessFileSystem::mountedVolumes() {
+    const std::string start = temporaryFolderStart();
+    const QFileInfo startInfo(QString::fromStdString(start));
+    std::vector<std::string> volumes;
+    for (const QFileInfo& entry : QDir(startInfo.path())
+                                      .entryInfoList({startInfo.fileName() + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        volumes.push_back(entry.filePath().toStdString() + "/");
+    return volumes;
+}
+
+std::string HarnessFileSystem::volumeRoot(const std::string& path) {
+    const std::string start = temporaryFolderStart();
+    if (path.compare(0, start.size(), start) != 0)
+        return PosixFileSystem::volumeRoot(path);
+    const std::size_t end = path.find('/', start.size());
+    return end == std::string::npos ? path + "/" : path.substr(0, end + 1);
 }
 
 WindowHarness::WindowHarness(const std::string& startDir)

@@ -114,6 +114,15 @@ private:
     QTemporaryDir dir_;
 };
 
+// The real file system, with the computer level made of this test program's own temporary
+// folders: the directory tree never reads the rest of /tmp, where other tests make and remove
+// folders while it reads (a folder gone in between is reported in a box).
+class HarnessFileSystem : public PosixFileSystem {
+public:
+    std::vector<std::string> mountedVolumes() override;
+    std::string volumeRoot(const std::string& path) override;
+};
+
 // The main window over the real file system, shown offscreen, with its boxes answered by script.
 class WindowHarness {
 public:
@@ -148,7 +157,7 @@ private:
     void showWindow();
 
     FixedClock clock_{fixedMoment()};
-    PosixFileSystem fs_;
+    HarnessFileSystem fs_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<MainWindow> window_;
 };

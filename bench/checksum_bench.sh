@@ -57,20 +57,8 @@ crc=$("$cli" checksum --crc32 "$file" 2>/dev/null | cut -d= -f1)
 md5=$("$cli" checksum --md5 "$file" 2>/dev/null | cut -d= -f1)
 [ "${md5,,}" = "$(md5sum "$file" | cut -d' ' -f1)" ] || { echo "MD5 differs from md5sum" >&2; exit 1; }
 
-for name in "${names[@]}"; do run_once "$name" >/dev/null; done  # warm the cache
-for ((r = 0; r < runs; r++)); do
-  for name in "${names[@]}"; do
-    read -r w c < <(run_once "$name")
-    wall[$name]+="$w "
-    cpu[$name]+="$c "
-  done
-done
-
 declare -A medWall medCpu
-for name in "${names[@]}"; do
-  medWall[$name]=$(tr ' ' '\n' <<<"${wall[$name]}" | grep . | median)
-  medCpu[$name]=$(tr ' ' '\n' <<<"${cpu[$name]}" | grep . | median)
-done
+time_interleaved "$runs"
 
 echo "file: $file (1 GiB of random bytes), warm cache, $runs runs each, $(nproc) cores"
 echo

@@ -71,20 +71,8 @@ add find_tops "find TOP0/ ... TOP29/ -printf"
 # The same folders are left out by the skip list and by find's prunes.
 skipped_hits=$(run_command skip 2>/dev/null | wc -l)
 pruned=$(run_command find_prune | wc -l)
-for name in "${names[@]}"; do run_once "$name" >/dev/null; done  # warm the cache
-for ((r = 0; r < runs; r++)); do
-  for name in "${names[@]}"; do
-    read -r w c < <(run_once "$name")
-    wall[$name]+="$w "
-    cpu[$name]+="$c "
-  done
-done
-
 declare -A medWall medCpu
-for name in "${names[@]}"; do
-  medWall[$name]=$(tr ' ' '\n' <<<"${wall[$name]}" | grep . | median)
-  medCpu[$name]=$(tr ' ' '\n' <<<"${cpu[$name]}" | grep . | median)
-done
+time_interleaved "$runs"
 
 echo "corpus: $tree, warm cache, $runs runs each, $(nproc) cores"
 echo "with the skip list kestrix-cli lists $skipped_hits files; find prints $pruned lines (folders too)"

@@ -89,20 +89,8 @@ entries=$(find "$tree" | wc -l)
 dirs=$(find "$tree" -type d | wc -l)
 hits=$("$cli" scan "$tree" 2>/dev/null | wc -l)
 
-for name in "${names[@]}"; do run_once "$name" >/dev/null; done  # warm the cache
-for ((r = 0; r < runs; r++)); do
-  for name in "${names[@]}"; do
-    read -r w c < <(run_once "$name")
-    wall[$name]+="$w "
-    cpu[$name]+="$c "
-  done
-done
-
 declare -A medWall medCpu
-for name in "${names[@]}"; do
-  medWall[$name]=$(tr ' ' '\n' <<<"${wall[$name]}" | grep . | median)
-  medCpu[$name]=$(tr ' ' '\n' <<<"${cpu[$name]}" | grep . | median)
-done
+time_interleaved "$runs"
 
 echo "corpus: $tree: $entries entries ($dirs folders), warm cache, $runs runs each, $(nproc) cores"
 echo "kestrix-cli lists the $hits files (folders are read but are no hits with the defaults)"

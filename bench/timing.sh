@@ -23,3 +23,23 @@ run_once() {
   local TIMEFORMAT='%R %U %S'
   { time run_command "$@" >/dev/null 2>&1; } 2>&1 | awk '{ printf "%s %.3f\n", $1, $2 + $3 }'
 }
+
+# Times each of the script's `names` (through `run_command`) RUNS times after one warming run
+# each, interleaved: every round runs each name once, so a busy moment of the machine hits all
+# alike. Appends every run's times to wall[NAME] and cpu[NAME] and puts their medians in
+# medWall[NAME] and medCpu[NAME]; the script declares those associative arrays.
+time_interleaved() {
+  local runs=$1 name w c r
+  for name in "${names[@]}"; do run_once "$name" >/dev/null; done  # warm the cache
+  for ((r = 0; r < runs; r++)); do
+    for name in "${names[@]}"; do
+      read -r w c < <(run_once "$name")
+      wall[$name]+="$w "
+      cpu[$name]+="$c "
+    done
+  done
+  for name in "${names[@]}"; do
+    medWall[$name]=$(tr ' ' '\n' <<<"${wall[$name]}" | grep . | median)
+    medCpu[$name]=$(tr ' ' '\n' <<<"${cpu[$name]}" | grep . | median)
+  done
+}

@@ -39,7 +39,11 @@ LocalDateTime toLocal(FileTime t) {
     return out;
 }
 
-FileTime fromLocal(const LocalDateTime& t) {
+namespace {
+
+// The calendar fields of `t` as the C library takes them; the rules of that day say whether
+// summer time holds.
+std::tm localTm(const LocalDateTime& t) {
     std::tm tm{};
     tm.tm_year = t.year - 1900;
     tm.tm_mon = t.month - 1;
@@ -47,7 +51,14 @@ FileTime fromLocal(const LocalDateTime& t) {
     tm.tm_hour = t.hour;
     tm.tm_min = t.minute;
     tm.tm_sec = t.second;
-    tm.tm_isdst = -1;  // the rules of that day say whether summer time holds
+    tm.tm_isdst = -1;
+    return tm;
+}
+
+}  // namespace
+
+FileTime fromLocal(const LocalDateTime& t) {
+    std::tm tm = localTm(t);
     return {static_cast<std::int64_t>(std::mktime(&tm)), t.millisecond * 1000000};
 }
 
@@ -106,14 +117,7 @@ std::string formatLogStamp(const LocalDateTime& t) {
 }
 
 std::string formatLocaleDateTime(const LocalDateTime& t) {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
+    const std::tm tm = localTm(t);
     char buf[128];
     const std::size_t n = std::strftime(buf, sizeof buf, "%x %X", &tm);
     return std::string(buf, n);

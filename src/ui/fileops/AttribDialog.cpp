@@ -1,4 +1,5 @@
 #include "ui/fileops/AttribDialog.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -74,13 +75,7 @@ AttribDialog::AttribDialog(QWidget* parent) : QDialog(parent) {
     stamps->addWidget(date_, 0, 1);
     stamps->addWidget(time_, 1, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("BitBtn3"));
+    const auto [ok, cancel, help] = okCancelHelpButtons(this);
     help->setEnabled(false);  // help topic 2090 arrives with the help files
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

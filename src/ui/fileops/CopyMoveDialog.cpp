@@ -1,4 +1,5 @@
 #include "ui/fileops/CopyMoveDialog.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,13 +130,7 @@ CopyMoveDialog::CopyMoveDialog(const TreeContext& tree, QWidget* parent)
         QStringLiteral("QLabel { background: red; color: white; font-weight: bold; }"));
     invalid_->hide();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("BitBtn3"));
+    const auto [ok, cancel, help] = okCancelHelpButtons(this);
     connect(ok, &QPushButton::clicked, this, &CopyMoveDialog::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpTopic); });

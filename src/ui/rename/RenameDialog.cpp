@@ -1,4 +1,5 @@
 #include "ui/rename/RenameDialog.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -255,13 +256,7 @@ QWidget* RenameDialog::buildButtonRow() {
     panel_->setStyleSheet(QStringLiteral(
         "QLabel { color: white; background-color: red; font-weight: bold; padding: 2px; }"));
     panel_->hide();
-    auto* ok = new QPushButton(QStringLiteral("OK"), buttons);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), buttons);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    auto* help = new QPushButton(QStringLiteral("Help"), buttons);
-    help->setObjectName(QStringLiteral("BitBtn3"));
+    const auto [ok, cancel, help] = okCancelHelpButtons(buttons);
     for (QPushButton* button : {reset, cancel, help})
         button->setAutoDefault(false);
 

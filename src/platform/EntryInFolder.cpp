@@ -9,9 +9,7 @@
 namespace kestrix {
 
 bool openEntryInFolder(const std::string& path, EntryInFolder& out) {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == PathSeparator)
-        trimmed.pop_back();
+    const std::string trimmed = withoutTrailingSeparators(path);
     out.name = std::string(lastComponent(trimmed));
     if (out.name.empty() || out.name == "." || out.name == "..") {
         errno = EINVAL;

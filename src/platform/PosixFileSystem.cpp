@@ -318,12 +318,6 @@ namespace {
 
 constexpr int NoFollow = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
 
-std::string withoutTrailingSeparators(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 // Examines the entry at `path` (a link itself; trailing separators ignored) in its open parent
 // folder, so that no link in its name is followed. Returns that folder, for the caller to close,
 // or -1 with errno set.

@@ -63,9 +63,7 @@ private:
 bool fillItems(FileSystem& fs, const std::vector<std::string>& paths, ItemList& items) {
     items.setSorted(false);
     for (const std::string& given : paths) {
-        std::string path = given;
-        while (path.size() > 1 && path.back() == PathSeparator)
-            path.pop_back();
+        const std::string path = withoutTrailingSeparators(given);
         const std::optional<EntryStat> stat = fs.statEntry(path);
         if (!stat) {
             printLine("kestrix-cli: " + given + ": no such file, folder or link");

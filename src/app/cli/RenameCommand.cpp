@@ -27,13 +27,6 @@ namespace {
 // The paths are items in the order given, as an unsorted scan lists them.
 constexpr Layout ItemLayout = Layout::Unsorted;
 
-std::string withoutTrailingSeparators(std::string path) {
-    while (path.size() > 1 && path.back() == PathSeparator) {
-        path.pop_back();
-    }
-    return path;
-}
-
 // The line a scan would list for the entry at `path` (a link itself, never what it leads to);
 // nothing when there is no entry there.
 std::optional<std::string> itemLineFor(FileSystem& fs, const std::string& path) {

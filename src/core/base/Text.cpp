@@ -84,6 +84,12 @@ std::string withTrailingSeparator(std::string path) {
     return path;
 }
 
+std::string withoutTrailingSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == PathSeparator)
+        path.pop_back();
+    return path;
+}
+
 std::string_view directoryPart(std::string_view fullName) {
     const auto slash = fullName.rfind(PathSeparator);
     return slash == std::string_view::npos ? std::string_view{} : fullName.substr(0, slash + 1);

@@ -25,6 +25,8 @@ int compareIgnoreAsciiCase(std::string_view a, std::string_view b);
 bool endsWith(std::string_view text, std::string_view tail);
 bool startsWith(std::string_view text, std::string_view head);
 std::string withTrailingSeparator(std::string path);
+// `path` without the separators it ends in; the root "/" stays itself.
+std::string withoutTrailingSeparators(std::string path);
 // Directory part with its trailing separator, and the last component.
 std::string_view directoryPart(std::string_view fullName);
 std::string_view lastComponent(std::string_view fullName);

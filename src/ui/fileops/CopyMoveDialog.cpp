@@ -45,14 +45,6 @@ QRadioButton* newRadio(const QString& caption, const QString& hint, const char* 
     return button;
 }
 
-// A folder path as the address shows it: without its trailing '/', except the root itself,
-// which keeps it (and so, like a bare drive, is refused by OK).
-std::string withoutTrailingSeparator(std::string dir) {
-    if (dir.size() > 1 && dir.back() == '/')
-        dir.pop_back();
-    return dir;
-}
-
 std::string digitsOf(const QLineEdit& field) {
     return toUtf8String(field.text().trimmed());
 }
@@ -239,7 +231,7 @@ void CopyMoveDialog::prepare(CopyMoveAction action, const std::string& selectedD
     invalid_->hide();
     if (address_->currentText() ==
         QString::fromLatin1(ThisPC.data(), static_cast<qsizetype>(ThisPC.size())))
-        showAddress(withoutTrailingSeparator(selectedDir));
+        showAddress(withoutTrailingSeparators(selectedDir));
     // The list is sorted, as the combo keeps it.
     addressPaths_ = addresses;
     std::sort(addressPaths_.begin(), addressPaths_.end());
@@ -279,7 +271,8 @@ void CopyMoveDialog::hideEvent(QHideEvent* event) {
 void CopyMoveDialog::showAddress(const std::string& dir) {
     if (dir == ThisPC)
         return;  // the root leaves the address as it is
-    shownPath_ = withoutTrailingSeparator(dir);
+    // The address shows a folder without its trailing '/' (the root stays "/").
+    shownPath_ = withoutTrailingSeparators(dir);
     address_->setEditText(toQString(shownPath_));
 }
 
@@ -332,9 +325,7 @@ void CopyMoveDialog::okClicked() {
         address_->setEditText(QStringLiteral(" "));
     // A folder typed with its trailing '/' is the folder itself, as everywhere on Linux: the
     // name is checked without it (the root "/" is a folder too).
-    std::string folder = addressPath();
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    const std::string folder = withoutTrailingSeparators(addressPath());
     const std::string old = toPathBytes(oldText_->text());
     bool valid =
         (folder == "/" || isValidFileName(folder)) && (old == WholeName || isValidFileName(old));

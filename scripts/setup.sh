@@ -4,10 +4,14 @@ set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config ccache qt6-base-dev libpcre2-dev libglib2.0-dev
             libssl-dev zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev
-            libcli11-dev clang-format)
-test_pkgs=(xvfb xauth dbus bfs findutils xdotool locales rename rhash)
+            libcli11-dev clang-format qt6-multimedia-dev)
+# What the program uses while it runs: media playback, picture formats, opening files.
+run_pkgs=(gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly
+          gstreamer1.0-libav qt6-image-formats-plugins libqt6svg6 xdg-utils)
+test_pkgs=(xvfb xauth dbus bfs findutils xdotool locales rename rhash poppler-utils
+           desktop-file-utils appstream)
 
-wanted=("${build_pkgs[@]}")
+wanted=("${build_pkgs[@]}" "${run_pkgs[@]}")
 if [ "${1:-}" = "--tests" ]; then wanted+=("${test_pkgs[@]}"); fi
 
 missing=()

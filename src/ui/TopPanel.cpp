@@ -37,6 +37,16 @@ QHBoxLayout* TopPanel::buildToolRow() {
     autoScan_ = flatButton(QStringLiteral("Toggle AutoScan"), QStringLiteral("SpeedButton9"),
                            QStyle::SP_BrowserReload, this);
     autoScan_->setCheckable(true);
+    auto* directPrint =
+        flatButton(QStringLiteral("Direct print (bypass printer dialog)"),
+                   QStringLiteral("SpeedButton1"), QStyle::SP_FileDialogDetailedView, this);
+    auto* configuration = flatButton(QStringLiteral("Configuration"),
+                                     QStringLiteral("ConfigButton"), QStyle::SP_ComputerIcon, this);
+    auto* information =
+        flatButton(QStringLiteral("Display Information "), QStringLiteral("SpeedButton22"),
+                   QStyle::SP_MessageBoxInformation, this);
+    auto* help = flatButton(QStringLiteral("Help (F1)"), QStringLiteral("HelpButton"),
+                            QStyle::SP_DialogHelpButton, this);
     auto* exit = flatButton(QStringLiteral("Exit (Alt+F4)"), QStringLiteral("ExitButton"),
                             QStyle::SP_DialogCloseButton, this);
     connect(previous, &QToolButton::clicked, this, &TopPanel::previousClicked);
@@ -47,9 +57,14 @@ QHBoxLayout* TopPanel::buildToolRow() {
     connect(save, &QToolButton::clicked, this, &TopPanel::saveItemListClicked);
     connect(autoScan_, &QToolButton::clicked, this,
             [this](bool pressed) { emit autoScanToggled(!pressed); });
+    connect(directPrint, &QToolButton::clicked, this, &TopPanel::directPrintClicked);
+    connect(configuration, &QToolButton::clicked, this, &TopPanel::configurationClicked);
+    connect(information, &QToolButton::clicked, this, &TopPanel::informationClicked);
+    connect(help, &QToolButton::clicked, this, &TopPanel::helpClicked);
     connect(exit, &QToolButton::clicked, this, &TopPanel::exitClicked);
     auto* row = new QHBoxLayout;
-    for (QToolButton* button : {previous, next, up, root, browse, save, autoScan_})
+    for (QToolButton* button : {previous, next, up, root, browse, save, autoScan_, directPrint,
+                                configuration, information, help})
         row->addWidget(button);
     row->addStretch();
     row->addWidget(exit);

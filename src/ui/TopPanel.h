@@ -36,6 +36,11 @@ signals:
     // "Toggle AutoScan" was clicked: `on` is the new AutoScan.
     void autoScanToggled(bool on);
     void saveItemListClicked();
+    // Not yet connected by the window: the print, configuration, information and help commands.
+    void directPrintClicked();
+    void configurationClicked();
+    void informationClicked();
+    void helpClicked();
     void exitClicked();
     // The user changed the address text.
     void addressEdited(const QString& text);

@@ -27,6 +27,7 @@
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
@@ -108,6 +109,7 @@ void MainWindow::createDialogs() {
     fileOpsCommands_->createDialogs();
     copyMoveCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
+    printCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -210,6 +212,10 @@ void MainWindow::composeCommands() {
             &BookmarkCommands::showBookmarks);
     connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
             &MainWindow::dirAllClick);
+    printCommands_ = std::make_unique<PrintCommands>(context_, *listPages_, *topPanel_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, printCommands_.get(),
+            &PrintCommands::showPrinterName);
+    logCommands_->addPrintLogAction(printCommands_->printLogAction());
 }
 
 void MainWindow::buildMenus() {
@@ -220,6 +226,10 @@ void MainWindow::buildMenus() {
     connect(scanAction_, &QAction::triggered, this, &MainWindow::scanClick);
     file->addAction(outputCommands_->scanToFileAction());
     file->addAction(outputCommands_->saveAction());
+    file->addSeparator();
+    file->addAction(printCommands_->printerSetupAction());
+    file->addAction(printCommands_->printerFontAction());
+    file->addAction(printCommands_->printAction());
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -248,6 +258,7 @@ void MainWindow::buildMenus() {
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(listCommands_->addFileAction());
     itemsMenu_->addAction(bookmarkCommands_->bookmarkItemAction());
+    itemsMenu_->addAction(printCommands_->printSelectedAction());
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
@@ -297,6 +308,7 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addSeparator();
     itemsPopup_->addAction(listCommands_->addFilesContextAction());
     itemsPopup_->addAction(bookmarkCommands_->bookmarkItemAction());
+    itemsPopup_->addAction(printCommands_->printSelectedContextAction());
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),

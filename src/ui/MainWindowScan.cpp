@@ -17,6 +17,7 @@
 #include "ui/lists/ListCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
@@ -113,6 +114,7 @@ void MainWindow::setRunActive(bool active) {
     copyMoveCommands_->setRunActive(active);
     splitJoinCommands_->setRunActive(active);
     listCommands_->setRunActive(active);
+    printCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

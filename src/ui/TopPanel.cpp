@@ -37,7 +37,7 @@ QHBoxLayout* TopPanel::buildToolRow() {
     autoScan_ = flatButton(QStringLiteral("Toggle AutoScan"), QStringLiteral("SpeedButton9"),
                            QStyle::SP_BrowserReload, this);
     autoScan_->setCheckable(true);
-    auto* directPrint =
+    auto* directPrint = directPrint_ =
         flatButton(QStringLiteral("Direct print (bypass printer dialog)"),
                    QStringLiteral("SpeedButton1"), QStyle::SP_FileDialogDetailedView, this);
     auto* configuration = flatButton(QStringLiteral("Configuration"),
@@ -69,6 +69,10 @@ QHBoxLayout* TopPanel::buildToolRow() {
     row->addStretch();
     row->addWidget(exit);
     return row;
+}
+
+void TopPanel::showDirectPrintHint(const QString& printerName) {
+    directPrint_->setToolTip(printerName);
 }
 
 void TopPanel::showAutoScan(bool on) {

@@ -26,6 +26,9 @@ public:
     // The drop-down list of the address bar; the typed text stays as it is.
     QStringList addresses() const;
     void showAddresses(const QStringList& entries);
+    // The hint of "Direct print (bypass printer dialog)": the printer's name, shown whether
+    // hints are on or not.
+    void showDirectPrintHint(const QString& printerName);
 
 signals:
     void previousClicked();
@@ -52,6 +55,7 @@ private:
 
     QComboBox* address_ = nullptr;
     QToolButton* autoScan_ = nullptr;
+    QToolButton* directPrint_ = nullptr;
 };
 
 }  // namespace kestrix::ui

@@ -173,8 +173,9 @@ void LogCommandsTest::logMenuHoldsItsCommands() {
     QStringList names;
     for (QAction* action : harness.find<QMenu>("LogPopupMenu")->actions())
         names << action->objectName() + "=" + action->text();
-    QCOMPARE(names, QStringList({"Find1=Find", "Deleteselected1=Delete selected",
-                                 "Clearlog1=Clear log", "Savelog1=Save log"}));
+    QCOMPARE(names,
+             QStringList({"Find1=Find", "Deleteselected1=Delete selected", "Clearlog1=Clear log",
+                          "Printlog1=Print log", "Savelog1=Save log"}));
     QCOMPARE(harness.find<QListView>("ListBox2")->selectionMode(),
              QAbstractItemView::ExtendedSelection);
 }

@@ -54,16 +54,22 @@ void LogCommands::buildLogMenu() {
         QAction* action = addAction(caption, name);
         logMenu_->addAction(action);
         connect(action, &QAction::triggered, this, command);
+        return action;
     };
     addCommand(QStringLiteral("Delete selected"), QStringLiteral("Deleteselected1"),
                &LogCommands::deleteSelected);
     addCommand(QStringLiteral("Clear log"), QStringLiteral("Clearlog1"), &LogCommands::clearLog);
-    addCommand(QStringLiteral("Save log"), QStringLiteral("Savelog1"), &LogCommands::saveLog);
+    saveLog_ =
+        addCommand(QStringLiteral("Save log"), QStringLiteral("Savelog1"), &LogCommands::saveLog);
 
     QListView* view = lists_.logView();
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this,
             [this, view](const QPoint& at) { logMenu_->popup(view->viewport()->mapToGlobal(at)); });
+}
+
+void LogCommands::addPrintLogAction(QAction* action) {
+    logMenu_->insertAction(saveLog_, action);
 }
 
 void LogCommands::showSwitches() {

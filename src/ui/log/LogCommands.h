@@ -32,6 +32,8 @@ public:
 
     // The switches show the log's settings (after start-up or a reset has read them).
     void showSwitches();
+    // "Print log" takes its place in the log's context menu, before "Save log".
+    void addPrintLogAction(QAction* action);
 
 private:
     void buildLogMenu();
@@ -54,6 +56,7 @@ private:
     QAction* stopwatch_ = nullptr;
     QAction* logAll_ = nullptr;
     QMenu* logMenu_ = nullptr;
+    QAction* saveLog_ = nullptr;
 };
 
 }  // namespace kestrix::ui

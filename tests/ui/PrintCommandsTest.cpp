@@ -2,10 +2,12 @@
 // no printer is installed, read back with pdftotext and rasterised with pdftoppm; the enabling
 // of "Print selected items" and the direct-print button's hint.
 #include <QAction>
+#include <QFontDialog>
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "UiTestSupport.h"
@@ -65,6 +67,8 @@ private slots:
     void reportOfAllLinesGoesToThePdfFileChosen();
     void listAndLogPrints();
     void printSelectedItemsNeedsASelection();
+    void printerFontTakesTheChosenFontOnOkOnly();
+    void previewPrintsAPictureAcrossThePageAndAText();
 };
 
 void PrintCommandsTest::printDialogStoresItsChoicesOnOkOnly() {
@@ -181,6 +185,77 @@ void PrintCommandsTest::printSelectedItemsNeedsASelection() {
     QVERIFY(menuEntry->isEnabled());
     QVERIFY(contextEntry->isEnabled());
     QVERIFY(harness.find<QAction>("Print1")->isEnabled());
+}
+
+void PrintCommandsTest::printerFontTakesTheChosenFontOnOkOnly() {
+    FixtureTree tree;
+    WindowHarness harness(tree.root());
+    FontSpec& font = harness.window().state().printerFont;
+    QString preset;
+    QString shownFamily;
+    const auto answerFont = [&](bool ok) {
+        harness.dialogs().answer("FontDialog1", [&, ok](QDialog& dialog) {
+            auto& fonts = static_cast<QFontDialog&>(dialog);
+            preset = QString::number(fonts.currentFont().pointSize());
+            QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+            chosen.setItalic(true);
+            fonts.setCurrentFont(chosen);
+            shownFamily = fonts.currentFont().family();
+            ok ? fonts.accept() : fonts.reject();
+        });
+    };
+
+    answerFont(false);
+    harness.find<QAction>("PrintFont1")->trigger();
+    QCOMPARE(preset, QStringLiteral("10"));
+    QCOMPARE(font.name, std::string("Arial"));
+
+    // The "Print" dialog's Font button stores the font even when the dialog is then cancelled.
+    answerFont(true);
+    harness.dialogs().answer("TForm20", [](QDialog& form) {
+        clickButton(form, "FontButton");
+        clickButton(form, "BitBtn2");
+    });
+    harness.find<QAction>("Print1")->trigger();
+    QCOMPARE(font.pointSize, 14);
+    QVERIFY(font.italic && !font.bold);
+    QCOMPARE(QString::fromStdString(font.name), shownFamily);
+}
+
+void PrintCommandsTest::previewPrintsAPictureAcrossThePageAndAText() {
+    FixtureTree tree;
+    WindowHarness harness(tree.root());
+    PrintCommands& commands = printCommands(harness);
+    harness.dialogs().answer("PrinterSetupDialog", [](QDialog& setup) { setup.accept(); });
+    const QString picturePdf = tree.path("picture.pdf");
+    printToPdf(harness, picturePdf);
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    commands.printPicture(picture);
+
+    QVERIFY(inkedPixels(picturePdf, tree.path("picture")) > 0);
+    const QImage page(tree.path("picture.png"));
+    QRect red;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y).red() > 200 && page.pixelColor(x, y).green() < 80)
+                red |= QRect(x, y, 1, 1);
+    // Twice as wide as high on an upright page: the whole width, half as high.
+    QVERIFY2(red.width() > page.width() * 8 / 10, qPrintable(QString::number(red.width())));
+    QVERIFY(qAbs(red.width() - 2 * red.height()) <= 3);
+
+    const QString textPdf = tree.path("text.pdf");
+    printToPdf(harness, textPdf);
+    QTextDocument text(QStringLiteral("The preview's text, printed"));
+    commands.printText(text);
+    QVERIFY(pdfText(textPdf).contains(QStringLiteral("The preview's text, printed")));
+
+    // A cancelled printer setup prints nothing.
+    harness.dialogs().answer("PrinterSetupDialog", [](QDialog& setup) { setup.reject(); });
+    QFile::remove(textPdf);
+    commands.printText(text);
+    QVERIFY(!QFile::exists(textPdf));
 }
 
 int runPrintCommandsTests(int argc, char** argv) {

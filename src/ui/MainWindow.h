@@ -30,6 +30,7 @@ class QSplitter;
 namespace kestrix::ui {
 
 class BookmarkCommands;
+class DirCommands;
 class ConfigCommands;
 class CriteriaPanel;
 class LeftPane;
@@ -192,6 +193,7 @@ private:
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;
+    std::unique_ptr<DirCommands> dirCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -11,23 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "SampleFileSystem.h"
 #include "core/base/Text.h"
-#include "platform/PosixFileSystem.h"
 #include "ui/MainWindow.h"
 
 namespace {
-
-// The real file system with one made-up volume: the sample folder, so that the picture shows
-// none of this machine's own folders.
-class SampleFileSystem : public kestrix::PosixFileSystem {
-public:
-    explicit SampleFileSystem(std::string root) : root_(std::move(root)) {}
-    std::vector<std::string> mountedVolumes() override { return {root_}; }
-    std::string volumeRoot(const std::string&) override { return root_; }
-
-private:
-    std::string root_;
-};
 
 // Opens the child of `parent` shown as `text` in the tree.
 void expandChild(QTreeView& tree, const QModelIndex& parent, const QString& text) {
@@ -47,7 +35,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const std::string sample = kestrix::withTrailingSeparator(argv[1]);
-    SampleFileSystem fs(sample);
+    kestrix::tools::SampleFileSystem fs(sample);
     const kestrix::Clock clock;
     kestrix::ui::MainWindow window(fs, clock);
     window.setNextAnswers({});

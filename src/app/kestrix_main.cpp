@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kestrix ") + QStringLiteral(KESTRIX_VERSION));
     QApplication::setApplicationVersion(QStringLiteral(KESTRIX_VERSION));
     QApplication::setWindowIcon(kestrix::ui::programIcon());
+    // The installed desktop entry, so that the desktop shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrix.Kestrix"));
 
     kestrix::PosixFileSystem fs;
     const kestrix::Clock clock;

@@ -54,6 +54,8 @@ public:
     bool setModifiedTime(const std::string& path, FileTime time, std::string& error) override;
     bool setCreatedTime(const std::string& path, FileTime time, std::string& error) override;
     bool emptyFile(const std::string& path, std::string& error) override;
+    bool setCurrentDirectory(const std::string& path, std::string& error) override;
+    std::string currentDirectory() override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;

@@ -24,6 +24,7 @@
 #include "ui/fileops/SplitJoinCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
+#include "ui/nav/DirCommands.h"
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
@@ -110,6 +111,7 @@ void MainWindow::createDialogs() {
     copyMoveCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
     printCommands_->createDialogs();
+    dirCommands_->createDialogs();
 }
 
 void MainWindow::buildStatusBar() {
@@ -216,6 +218,8 @@ void MainWindow::composeCommands() {
     connect(configCommands_.get(), &ConfigCommands::settingsShown, printCommands_.get(),
             &PrintCommands::showPrinterName);
     logCommands_->addPrintLogAction(printCommands_->printLogAction());
+    dirCommands_ =
+        std::make_unique<DirCommands>(context_, configCommands_->confirmOptions(), *navCommands_);
 }
 
 void MainWindow::buildMenus() {
@@ -271,6 +275,10 @@ void MainWindow::buildMenus() {
     // The tree's context menu starts with the scan commands.
     navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
                                             {scanAction_, outputCommands_->scanToFileAction()});
+    navCommands_->treeMenu()->insertActions(
+        navCommands_->copyDirectoryAction(),
+        {dirCommands_->createDirectoryAction(), dirCommands_->renameDirectoryAction(),
+         dirCommands_->deleteDirectoryAction()});
     navCommands_->treeMenu()->addActions({bookmarkCommands_->bookmarkTreeAction(),
                                           listCommands_->addToListAction(),
                                           listCommands_->addToSkipAction()});

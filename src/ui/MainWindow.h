@@ -30,6 +30,7 @@ class QSplitter;
 namespace kestrix::ui {
 
 class BookmarkCommands;
+class DirCommands;
 class ConfigCommands;
 class CriteriaPanel;
 class LeftPane;
@@ -194,6 +195,7 @@ private:
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<DirCommands> dirCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -215,6 +215,7 @@ void NavCommandsTest::folderCommandsOfTheTreeMenuNeedAFolder() {
             captions << action->text();
     }
     QCOMPARE(captions, QStringList({"Scan", "Scan to File", "Refresh", "Expand all", "Collapse all",
+                                    "Create directory", "Rename directory", "Delete directory",
                                     "Directory to clipboard", "Bookmark directory", "Add to List",
                                     "Add to Skip"}));
     // A folder command another subsystem adds follows the same rule.

@@ -17,6 +17,7 @@ int runCloseTests(int argc, char** argv);
 int runListCommandsTests(int argc, char** argv);
 int runNavCommandsTests(int argc, char** argv);
 int runPrintCommandsTests(int argc, char** argv);
+int runDirCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
     failures += runListCommandsTests(argc, argv);
     failures += runNavCommandsTests(argc, argv);
     failures += runPrintCommandsTests(argc, argv);
+    failures += runDirCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -214,6 +214,12 @@ public:
     virtual bool setCreatedTime(const std::string& path, FileTime time, std::string& error) = 0;
     // Cuts a regular file to zero bytes; anything else is refused.
     virtual bool emptyFile(const std::string& path, std::string& error) = 0;
+    // The process's working directory: what relative paths and the programs it starts begin
+    // from, and what keeps a volume from being unmounted while it lies on it. Set to the folder
+    // `path` (false with the system's reason in `error`); read back as an absolute path with a
+    // trailing '/', empty when it cannot be read (the folder was removed meanwhile).
+    virtual bool setCurrentDirectory(const std::string& path, std::string& error) = 0;
+    virtual std::string currentDirectory() = 0;
     // The mount point holding `path`, with a trailing '/'.
     virtual std::string volumeRoot(const std::string& path) = 0;
     virtual std::optional<VolumeInfo> volumeInfo(const std::string& root) = 0;

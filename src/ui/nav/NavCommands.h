@@ -61,6 +61,8 @@ public:
     void enterScanToFileMode();
     // Enables the tree menu's actions that need a folder.
     void updateEnabling();
+    // ScanChangedDir, for a command that changed the selected folder on disk.
+    void scanChangedDir();
 
 signals:
     // AutoScan: the Scan button's command is to run on the selected folder.
@@ -70,7 +72,6 @@ private:
     QAction* addAction(const QString& caption, const QString& name);
     void buildTreeMenu();
     void connectPanels();
-    void scanChangedDir();
     bool treeFree();
 
     // What the user does to the tree and the panels

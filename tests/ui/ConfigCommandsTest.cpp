@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTreeView>
@@ -40,7 +41,8 @@ void openConfiguration(WindowHarness& harness) {
 bool tipShows(QWidget* widget) {
     QToolTip::hideText();
     // A hidden tip fades out before it is gone.
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        qFatal("a tool tip stays shown");
     const QPoint at(2, 2);
     QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
@@ -59,6 +61,8 @@ private slots:
     void resetThenOkAppliesTheDefaults();
     void saveWritesTheSettingsFileOrSaysWhyNot();
     void aNewSortOrderClearsTheListAfterTheWarning();
+    void clearButtonsActAtOnceAndCancelKeepsThemDone();
+    void csvSettingsAndScanToFileModeShutTheirControls();
     void folderButtonPutsTheChosenFolderInItsField();
     void userFontReachesEveryListAfterOk();
     void showHintsSwitchesHintsButNotTheDirectPrintOne();
@@ -184,6 +188,47 @@ void ConfigCommandsTest::aNewSortOrderClearsTheListAfterTheWarning() {
         QStringList({"Changing sorting order will clear current itemlist.\r\nOkay to change?"}));
     QCOMPARE(harness.window().state().sortOutput, Layout::SortDate);
     QVERIFY(harness.itemLines().isEmpty());
+}
+
+void ConfigCommandsTest::clearButtonsActAtOnceAndCancelKeepsThemDone() {
+    ProgramHome home;
+    home.writeSettings(
+        {"[Prefs]", "F1txtn=2", "F1txt3=%DOCS%", "F1txt4=/", "SaveAddr=1", "Addrn=1", "Addr0=/"});
+    WindowHarness harness(home, {});
+    QMenu* bookmarks = harness.find<QMenu>("Bookmarks1");
+    const qsizetype withBookmarks = bookmarks->actions().size();
+    QVERIFY(!harness.find<TopPanel>("TopPanel")->addresses().isEmpty());
+    harness.dialogs().answer("TForm4", [](QDialog& form) {
+        clickButton(form, "ClearBookmarks");
+        clickButton(form, "ClearAddresses");
+        clickButton(form, "BitBtn2");
+    });
+    openConfiguration(harness);
+    QCOMPARE(bookmarks->actions().size(), withBookmarks - 2);
+    QVERIFY(harness.find<TopPanel>("TopPanel")->addresses().isEmpty());
+    QCOMPARE(home.settings().value("Prefs", "F1txtn"), std::optional<std::string>("0"));
+    QVERIFY(!home.settings().value("Prefs", "F1txt3"));
+    QCOMPARE(harness.logCount("Clear Bookmarks"), 1);
+    QCOMPARE(harness.logCount("Clear Addresses"), 1);
+}
+
+void ConfigCommandsTest::csvSettingsAndScanToFileModeShutTheirControls() {
+    ProgramHome home;
+    WindowHarness harness(home, {"-sf"});
+    harness.dialogs().answer("TForm4", [](QDialog& form) {
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("AutoScan"))->isEnabled());
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("SortPathname"))->isEnabled());
+        setChecked(form, "SaveCSV", true);
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("Headers"))->isEnabled());
+        QVERIFY(field(form, "SaveName")->text().endsWith(QStringLiteral(".csv")));
+        QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("OutputDelimiter"))->currentText(),
+                 QStringLiteral("COMMA"));
+        clickButton(form, "BitBtn1");
+    });
+    openConfiguration(harness);
+    QCOMPARE(harness.window().state().outputSep, std::string(","));
+    QVERIFY(harness.window().state().quotes);
+    QVERIFY(!harness.window().state().headers);
 }
 
 void ConfigCommandsTest::folderButtonPutsTheChosenFolderInItsField() {

@@ -1,19 +1,25 @@
 // Scans a folder in the main window and saves a picture of the window, for the README. The
 // directory tree shows that folder alone, as the computer's only volume, opened a little.
+// "--theme NAME" shows the window in that style; "--configuration" pictures the configuration
+// dialog opened over it instead.
 //
-//   kestrix_screenshot DIR OUT.png
+//   kestrix_screenshot [--theme NAME | --configuration] DIR OUT.png
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListView>
 #include <QPixmap>
+#include <QTimer>
 #include <QTreeView>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "SampleFileSystem.h"
 #include "core/base/Text.h"
 #include "ui/MainWindow.h"
+#include "ui/Themes.h"
 
 namespace {
 
@@ -28,13 +34,42 @@ void expandChild(QTreeView& tree, const QModelIndex& parent, const QString& text
 
 }  // namespace
 
+// Saves the configuration dialog once it shows, then closes it.
+void pictureConfigurationWhenShown(const QString& out, bool& saved) {
+    QTimer::singleShot(300, [out, &saved] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("TForm4") && window->isVisible()) {
+                saved = window->grab().save(out);
+                window->close();
+                return;
+            }
+        }
+        pictureConfigurationWhenShown(out, saved);
+    });
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrix_screenshot DIR OUT.png\n");
+    QString theme;
+    bool configuration = false;
+    int first = 1;
+    if (argc == 5 && std::strcmp(argv[1], "--theme") == 0) {
+        theme = QString::fromLocal8Bit(argv[2]);
+        first = 3;
+    } else if (argc == 4 && std::strcmp(argv[1], "--configuration") == 0) {
+        configuration = true;
+        first = 2;
+    } else if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: kestrix_screenshot [--theme NAME | --configuration] DIR OUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
-    const std::string sample = kestrix::withTrailingSeparator(argv[1]);
+    if (!theme.isEmpty() && !kestrix::ui::setTheme(theme)) {
+        std::fprintf(stderr, "no style named %s\n", argv[2]);
+        return 2;
+    }
+    const std::string sample = kestrix::withTrailingSeparator(argv[first]);
+    const QString out = QString::fromLocal8Bit(argv[first + 1]);
     kestrix::tools::SampleFileSystem fs(sample);
     const kestrix::Clock clock;
     kestrix::ui::MainWindow window(fs, clock);
@@ -53,5 +88,14 @@ int main(int argc, char** argv) {
     list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (configuration) {
+        window.createDialogs();
+        window.state().targetDir = window.state().openWithDir = sample;
+        window.state().startupDir = std::string(kestrix::ThisPC);
+        bool saved = false;
+        pictureConfigurationWhenShown(out, saved);
+        window.findChild<QAction*>(QStringLiteral("Preferences1"))->trigger();
+        return saved ? 0 : 1;
+    }
+    return window.grab().save(out) ? 0 : 1;
 }

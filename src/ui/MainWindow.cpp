@@ -18,6 +18,7 @@
 #include "ui/WindowKeys.h"
 #include "ui/bookmarks/BookmarkCommands.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/config/PreferencesCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
@@ -103,6 +104,7 @@ void MainWindow::startUp(const std::vector<std::string>& args, const ProgramEnvi
 // their order as they are built.
 void MainWindow::createDialogs() {
     outputCommands_->createDialogs();
+    preferencesCommands_->createDialogs();
     listCommands_->createDialogs();
     bookmarkCommands_->createDialogs();
     renameCommands_->createDialogs();
@@ -112,6 +114,8 @@ void MainWindow::createDialogs() {
     splitJoinCommands_->createDialogs();
     printCommands_->createDialogs();
     dirCommands_->createDialogs();
+    // The dialogs' lists (the Copy / Move tree) take the user font too.
+    configCommands_->applyUserFont();
 }
 
 void MainWindow::buildStatusBar() {
@@ -220,6 +224,14 @@ void MainWindow::composeCommands() {
     logCommands_->addPrintLogAction(printCommands_->printLogAction());
     dirCommands_ =
         std::make_unique<DirCommands>(context_, configCommands_->confirmOptions(), *navCommands_);
+    preferencesCommands_ =
+        std::make_unique<PreferencesCommands>(context_, *configCommands_, *topPanel_);
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, preferencesCommands_.get(),
+            &PreferencesCommands::showSettings);
+    connect(preferencesCommands_.get(), &PreferencesCommands::bookmarksCleared,
+            bookmarkCommands_.get(), &BookmarkCommands::showBookmarks);
+    connect(preferencesCommands_.get(), &PreferencesCommands::itemListClearRequested, this,
+            [this] { items_.clear(); });
 }
 
 void MainWindow::buildMenus() {
@@ -244,6 +256,10 @@ void MainWindow::buildMenus() {
     view->setObjectName(QStringLiteral("View1"));
     view->addAction(navCommands_->refreshViewAction());
     view->addAction(renameCommands_->showRenameAction());
+    view->addAction(preferencesCommands_->showHintsAction());
+    view->addAction(preferencesCommands_->showProgressAction());
+    view->addSeparator();
+    view->addMenu(preferencesCommands_->themeMenu());
 
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
     itemsMenu_->setObjectName(QStringLiteral("Items1"));
@@ -297,6 +313,7 @@ void MainWindow::buildMenus() {
     options->addAction(logCommands_->logAllAction());
     options->addSeparator();
     options->addAction(configCommands_->resetAction());
+    options->addAction(preferencesCommands_->configurationAction());
 }
 
 // PopupMenu3: the Items menu's commands on the item list's lines.

@@ -40,6 +40,7 @@ class LogCommands;
 class NavCommands;
 class OutputCommands;
 class PrintCommands;
+class PreferencesCommands;
 class RenameBar;
 class ChecksumCommands;
 class CopyMoveCommands;
@@ -196,6 +197,7 @@ private:
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<DirCommands> dirCommands_;
+    std::unique_ptr<PreferencesCommands> preferencesCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScanButtons.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/config/PreferencesCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
@@ -115,6 +116,7 @@ void MainWindow::setRunActive(bool active) {
     splitJoinCommands_->setRunActive(active);
     listCommands_->setRunActive(active);
     printCommands_->setRunActive(active);
+    preferencesCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -18,6 +18,7 @@ int runListCommandsTests(int argc, char** argv);
 int runNavCommandsTests(int argc, char** argv);
 int runPrintCommandsTests(int argc, char** argv);
 int runDirCommandsTests(int argc, char** argv);
+int runConfigCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     failures += runNavCommandsTests(argc, argv);
     failures += runPrintCommandsTests(argc, argv);
     failures += runDirCommandsTests(argc, argv);
+    failures += runConfigCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

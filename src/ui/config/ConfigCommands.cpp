@@ -19,6 +19,7 @@
 #include "ui/QtText.h"
 #include "ui/Themes.h"
 #include "ui/TopPanel.h"
+#include "ui/config/WindowLook.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
@@ -92,6 +93,7 @@ void ConfigCommands::startUp(const std::vector<std::string>& args, const Program
         applyWindowSettings();
     applyLeftPaneWidth();
     state.saveHeight = previewHeight_ > 25 ? previewHeight_ : 181;
+    context_.ui.setStatus(state.copyright);
     showSettings();
     if (state.scanToFile)
         emit scanToFileModeEntered();
@@ -184,7 +186,6 @@ void ConfigCommands::applyWindowSettings() {
 // drop-down list, completion and order, the address list, the log switches, the fonts.
 void ConfigCommands::showSettings() {
     SessionState& state = context_.state;
-    context_.ui.setStatus(state.copyright);
     panels_.criteria.showCriteria(context_.criteria);
     if (state.comboSort) {
         std::stable_sort(state.scanHistory.begin(), state.scanHistory.end(),
@@ -204,7 +205,7 @@ void ConfigCommands::showSettings() {
     state.maxListWidth = panels_.lists.itemView()->width();
 }
 
-// The user font is that of the lists: the item list and the log.
+// The user font is that of the lists: the trees, the item list, the log and the three lists.
 void ConfigCommands::applyUserFont() {
     const SessionState& state = context_.state;
     QFont userFont = context_.window.font();
@@ -212,7 +213,9 @@ void ConfigCommands::applyUserFont() {
         userFont.setFamily(toQString(state.userFont.name));
     if (state.userFont.pointSize > 0)
         userFont.setPointSize(state.userFont.pointSize);
-    panels_.lists.setListFont(userFont);
+    userFont.setBold(state.userFont.bold);
+    userFont.setItalic(state.userFont.italic);
+    setNewFonts(userFont);
 }
 
 // A style name nobody knows is reported, and the style in use stays.
@@ -233,6 +236,7 @@ void ConfigCommands::resetSelectionCriteria() {
     ConfigTargets targets = configTargets();
     ConfigContext context = configContext();
     setDefaults(false, "", targets, context, [this] { loadLists(); });
+    context_.ui.setStatus(context_.state.copyright);
     showSettings();
     emit initialDirectoryRequested();
 }

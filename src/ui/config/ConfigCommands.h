@@ -59,6 +59,16 @@ public:
     // A scan runs: the settings stay as they are until it is over.
     void setRunActive(bool active);
 
+    // What the settings are read into and written from, and what that work goes through.
+    ConfigTargets configTargets();
+    ConfigContext configContext();
+    // The window shows what the settings hold (after start-up, a reset, the configuration
+    // dialog): the criteria, the scan box, the address list, the rename mode and the user font
+    // here; the other command classes on settingsShown.
+    void showSettings();
+    // SetNewFonts with the user font (also for dialogs made after start-up).
+    void applyUserFont();
+
 signals:
     // The settings have been shown anew (start-up, reset): parts of the window that other
     // command classes own show theirs.
@@ -72,16 +82,12 @@ signals:
 
 private:
     void giveFileNamesStartValues();
-    ConfigTargets configTargets();
-    ConfigContext configContext();
     // The include, skip and file lists from their files (start-up and reset).
     void loadLists();
     void centreOnScreen();
     void noteWindowSettings();
     void applyWindowSettings();
     void applyLeftPaneWidth();
-    void showSettings();
-    void applyUserFont();
     void applyStyle();
     void resetSelectionCriteria();
 

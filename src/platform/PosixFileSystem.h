@@ -56,6 +56,7 @@ public:
     bool emptyFile(const std::string& path, std::string& error) override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
+    DriveType driveType(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;
 
 private:

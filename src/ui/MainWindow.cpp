@@ -22,6 +22,8 @@
 #include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
+#include "ui/help/HelpCommands.h"
+#include "ui/info/InfoCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/nav/LeftPane.h"
@@ -108,6 +110,9 @@ void MainWindow::createDialogs() {
     fileOpsCommands_->createDialogs();
     copyMoveCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
+    infoCommands_->createDialogs();
+    // Every dialog's Help button opens its topic.
+    helpCommands_->connectDialogs(*this);
 }
 
 void MainWindow::buildStatusBar() {
@@ -210,6 +215,12 @@ void MainWindow::composeCommands() {
             &BookmarkCommands::showBookmarks);
     connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
             &MainWindow::dirAllClick);
+    infoCommands_ = std::make_unique<InfoCommands>(context_);
+    connect(topPanel_, &TopPanel::informationClicked, infoCommands_.get(),
+            &InfoCommands::showInformation);
+    helpCommands_ = std::make_unique<HelpCommands>(context_);
+    connect(topPanel_, &TopPanel::helpClicked, helpCommands_.get(),
+            [this] { helpCommands_->showTopic(HelpCommands::Jumpstart); });
 }
 
 void MainWindow::buildMenus() {
@@ -248,6 +259,9 @@ void MainWindow::buildMenus() {
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(listCommands_->addFileAction());
     itemsMenu_->addAction(bookmarkCommands_->bookmarkItemAction());
+    itemsMenu_->addSeparator();
+    itemsMenu_->addAction(infoCommands_->fileInfoAction());
+    connect(itemsMenu_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
@@ -263,6 +277,9 @@ void MainWindow::buildMenus() {
     navCommands_->treeMenu()->addActions({bookmarkCommands_->bookmarkTreeAction(),
                                           listCommands_->addToListAction(),
                                           listCommands_->addToSkipAction()});
+    navCommands_->treeMenu()->addSeparator();
+    navCommands_->treeMenu()->addActions(
+        {infoCommands_->directoryInfoAction(), infoCommands_->driveInfoAction()});
 
     menuBar()->addMenu(bookmarkCommands_->menu());
 
@@ -278,6 +295,13 @@ void MainWindow::buildMenus() {
     options->addAction(logCommands_->logAllAction());
     options->addSeparator();
     options->addAction(configCommands_->resetAction());
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    help->addActions(helpCommands_->actions());
+    help->addSeparator();
+    help->addAction(infoCommands_->informationAction());
+    help->addAction(infoCommands_->aboutAction());
 }
 
 // PopupMenu3: the Items menu's commands on the item list's lines.
@@ -297,6 +321,9 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addSeparator();
     itemsPopup_->addAction(listCommands_->addFilesContextAction());
     itemsPopup_->addAction(bookmarkCommands_->bookmarkItemAction());
+    itemsPopup_->addSeparator();
+    itemsPopup_->addAction(infoCommands_->fileInfoContextAction());
+    connect(itemsPopup_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),

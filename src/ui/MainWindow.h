@@ -42,6 +42,8 @@ class RenameBar;
 class ChecksumCommands;
 class CopyMoveCommands;
 class FileOpsCommands;
+class HelpCommands;
+class InfoCommands;
 class RenameCommands;
 class SplitJoinCommands;
 class ScanButtons;
@@ -192,6 +194,8 @@ private:
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;
+    std::unique_ptr<InfoCommands> infoCommands_;
+    std::unique_ptr<HelpCommands> helpCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

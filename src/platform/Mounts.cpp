@@ -127,10 +127,7 @@ DriveType mountDriveType(const Mount& mount) {
     static constexpr std::array<std::string_view, 13> remoteTypes{
         "nfs", "nfs4", "cifs",      "smb3",  "smbfs",      "ncpfs",      "afs",
         "9p",  "ceph", "glusterfs", "davfs", "fuse.sshfs", "fuse.rclone"};
-    const auto isOneOf = [&mount](const auto& types) {
-        return std::find(types.begin(), types.end(), mount.type) != types.end();
-    };
-    if (isOneOf(remoteTypes))
+    if (std::find(remoteTypes.begin(), remoteTypes.end(), mount.type) != remoteTypes.end())
         return DriveType::Remote;
     if (mount.type == "tmpfs" || mount.type == "ramfs")
         return DriveType::RAMdisk;

@@ -51,6 +51,7 @@ private slots:
     void aboutBoxShowsTheVersion();
     void helpMenuOpensTopicsByNumber();
     void everyDialogsHelpButtonOpensItsTopic();
+    void installedHelpIsFoundFromTheProgramsFolder();
 };
 
 void InfoCommandsTest::entriesSitInTheirMenus() {
@@ -230,6 +231,25 @@ void InfoCommandsTest::everyDialogsHelpButtonOpensItsTopic() {
         harness.find<QAction>(d.action)->trigger();
         QCOMPARE(page, QString::fromLatin1(d.page));
     }
+}
+
+void InfoCommandsTest::installedHelpIsFoundFromTheProgramsFolder() {
+    FixtureTree prefix;
+    prefix.addDir("bin");
+    prefix.addDir("share");
+    prefix.addDir("share/kestrix");
+    prefix.addDir("share/kestrix/help");
+    prefix.addFile("share/kestrix/help/index.html");
+    prefix.addFile("share/kestrix/help/1030.html");
+    WindowHarness harness(prefix.root());
+    SessionState& state = harness.window().state();
+    state.programStartDir = prefix.root() + "bin/";
+    state.helpName = state.programStartDir + "help/";  // as start-up sets it; not there
+    HelpViewer& viewer = harness.window().findChild<HelpCommands*>()->viewer();
+    const QString installed = prefix.path("share/kestrix/help/");
+    QCOMPARE(viewer.helpFolder(), installed);
+    QCOMPARE(viewer.topicUrl(1030), QUrl::fromLocalFile(installed + "1030.html"));
+    QCOMPARE(viewer.topicUrl(1020), QUrl::fromLocalFile(installed + "index.html"));
 }
 
 int runInfoCommandsTests(int argc, char** argv) {

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +49,23 @@ std::string unescapeHex(std::string_view text) {
         }
     }
     return out;
+}
+
+// Whether the kernel flags the block device `source` (or, for a partition, its disk) as
+// removable: USB sticks, card readers.
+bool isRemovableDevice(const std::string& source) {
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0 || !S_ISBLK(st.st_mode))
+        return false;
+    const std::string device = "/sys/dev/block/" + std::to_string(major(st.st_rdev)) + ":" +
+                               std::to_string(minor(st.st_rdev));
+    for (const std::string& flag : {device + "/removable", device + "/../removable"}) {
+        std::ifstream in(flag);
+        char value = 0;
+        if (in >> value)
+            return value == '1';
+    }
+    return false;
 }
 
 std::string realPath(const std::string& path) {
@@ -102,6 +121,21 @@ bool isUserVolume(const Mount& mount) {
             return false;
     }
     return true;
+}
+
+DriveType mountDriveType(const Mount& mount) {
+    static constexpr std::array<std::string_view, 13> remoteTypes{
+        "nfs", "nfs4", "cifs",      "smb3",  "smbfs",      "ncpfs",      "afs",
+        "9p",  "ceph", "glusterfs", "davfs", "fuse.sshfs", "fuse.rclone"};
+    if (std::find(remoteTypes.begin(), remoteTypes.end(), mount.type) != remoteTypes.end())
+        return DriveType::Remote;
+    if (mount.type == "tmpfs" || mount.type == "ramfs")
+        return DriveType::RAMdisk;
+    if (mount.type == "iso9660" || mount.type == "udf")
+        return DriveType::CDrom;
+    if (isKernelFileSystemType(mount.type))
+        return DriveType::Unknown;
+    return isRemovableDevice(mount.source) ? DriveType::Removable : DriveType::Fixed;
 }
 
 std::string deviceLabel(const std::string& source) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/FileSystem.h"
+
 namespace kestrix {
 
 struct Mount {
@@ -21,6 +23,9 @@ std::vector<Mount> readMounts();
 bool isKernelFileSystemType(std::string_view type);
 // Whether a mount holds user files, as opposed to a kernel or runtime file system.
 bool isUserVolume(const Mount& mount);
+// The kind of medium a mount holds: from its file system type, and for a block device from the
+// kernel's removable flag. Reads no medium, so a drive without one never blocks.
+DriveType mountDriveType(const Mount& mount);
 // The label of the block device `source`, empty when it has none.
 std::string deviceLabel(const std::string& source);
 

@@ -403,6 +403,18 @@ std::optional<VolumeInfo> PosixFileSystem::volumeInfo(const std::string& root) {
     return info;
 }
 
+DriveType PosixFileSystem::driveType(const std::string& root) {
+    struct stat st {};
+    if (root.empty() || ::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return DriveType::NoRootDir;
+    // The mount made last at a point is the one that shows there.
+    const std::string point = withTrailingSeparator(root);
+    const std::vector<Mount> mounts = readMounts();
+    const auto shown = std::find_if(mounts.rbegin(), mounts.rend(),
+                                    [&point](const Mount& m) { return m.point == point; });
+    return shown == mounts.rend() ? DriveType::Unknown : mountDriveType(*shown);
+}
+
 std::vector<std::string> PosixFileSystem::mountedVolumes() {
     // The root is always a volume, also where the mount table does not show it (in a chroot).
     std::vector<std::string> volumes{"/"};

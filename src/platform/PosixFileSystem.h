@@ -58,6 +58,7 @@ public:
     std::string currentDirectory() override;
     std::string volumeRoot(const std::string& path) override;
     std::optional<VolumeInfo> volumeInfo(const std::string& root) override;
+    DriveType driveType(const std::string& root) override;
     std::vector<std::string> mountedVolumes() override;
 
 private:

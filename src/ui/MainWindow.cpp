@@ -23,6 +23,8 @@
 #include "ui/fileops/CopyMoveCommands.h"
 #include "ui/fileops/FileOpsCommands.h"
 #include "ui/fileops/SplitJoinCommands.h"
+#include "ui/help/HelpCommands.h"
+#include "ui/info/InfoCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/nav/DirCommands.h"
@@ -116,6 +118,9 @@ void MainWindow::createDialogs() {
     dirCommands_->createDialogs();
     // The dialogs' lists (the Copy / Move tree) take the user font too.
     configCommands_->applyUserFont();
+    infoCommands_->createDialogs();
+    // Every dialog's Help button opens its topic.
+    helpCommands_->connectDialogs(*this);
 }
 
 void MainWindow::buildStatusBar() {
@@ -232,6 +237,12 @@ void MainWindow::composeCommands() {
             bookmarkCommands_.get(), &BookmarkCommands::showBookmarks);
     connect(preferencesCommands_.get(), &PreferencesCommands::itemListClearRequested, this,
             [this] { items_.clear(); });
+    infoCommands_ = std::make_unique<InfoCommands>(context_);
+    connect(topPanel_, &TopPanel::informationClicked, infoCommands_.get(),
+            &InfoCommands::showInformation);
+    helpCommands_ = std::make_unique<HelpCommands>(context_);
+    connect(topPanel_, &TopPanel::helpClicked, helpCommands_.get(),
+            [this] { helpCommands_->showTopic(HelpCommands::Jumpstart); });
 }
 
 void MainWindow::buildMenus() {
@@ -279,6 +290,9 @@ void MainWindow::buildMenus() {
     itemsMenu_->addAction(listCommands_->addFileAction());
     itemsMenu_->addAction(bookmarkCommands_->bookmarkItemAction());
     itemsMenu_->addAction(printCommands_->printSelectedAction());
+    itemsMenu_->addSeparator();
+    itemsMenu_->addAction(infoCommands_->fileInfoAction());
+    connect(itemsMenu_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
@@ -298,6 +312,9 @@ void MainWindow::buildMenus() {
     navCommands_->treeMenu()->addActions({bookmarkCommands_->bookmarkTreeAction(),
                                           listCommands_->addToListAction(),
                                           listCommands_->addToSkipAction()});
+    navCommands_->treeMenu()->addSeparator();
+    navCommands_->treeMenu()->addActions(
+        {infoCommands_->directoryInfoAction(), infoCommands_->driveInfoAction()});
 
     menuBar()->addMenu(bookmarkCommands_->menu());
 
@@ -314,6 +331,13 @@ void MainWindow::buildMenus() {
     options->addSeparator();
     options->addAction(configCommands_->resetAction());
     options->addAction(preferencesCommands_->configurationAction());
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    help->addActions(helpCommands_->actions());
+    help->addSeparator();
+    help->addAction(infoCommands_->informationAction());
+    help->addAction(infoCommands_->aboutAction());
 }
 
 // PopupMenu3: the Items menu's commands on the item list's lines.
@@ -334,6 +358,9 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->addAction(listCommands_->addFilesContextAction());
     itemsPopup_->addAction(bookmarkCommands_->bookmarkItemAction());
     itemsPopup_->addAction(printCommands_->printSelectedContextAction());
+    itemsPopup_->addSeparator();
+    itemsPopup_->addAction(infoCommands_->fileInfoContextAction());
+    connect(itemsPopup_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
             &RenameCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),

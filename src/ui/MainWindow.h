@@ -45,6 +45,8 @@ class RenameBar;
 class ChecksumCommands;
 class CopyMoveCommands;
 class FileOpsCommands;
+class HelpCommands;
+class InfoCommands;
 class RenameCommands;
 class SplitJoinCommands;
 class ScanButtons;
@@ -198,6 +200,8 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<DirCommands> dirCommands_;
     std::unique_ptr<PreferencesCommands> preferencesCommands_;
+    std::unique_ptr<InfoCommands> infoCommands_;
+    std::unique_ptr<HelpCommands> helpCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

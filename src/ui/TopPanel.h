@@ -39,7 +39,7 @@ signals:
     // "Toggle AutoScan" was clicked: `on` is the new AutoScan.
     void autoScanToggled(bool on);
     void saveItemListClicked();
-    // Not yet connected by the window: the print, configuration, information and help commands.
+    // Not yet connected by the window: the print and configuration commands.
     void directPrintClicked();
     void configurationClicked();
     void informationClicked();

@@ -17,6 +17,7 @@
 
 #include "AccessChecks.h"
 #include "FileBytes.h"
+#include "SmallDisk.h"
 #include "TempTree.h"
 
 namespace kestrix {
@@ -254,6 +255,22 @@ TEST(PosixFileSystemTest, VolumesOfThisComputer) {
 
 namespace kestrix {
 namespace {
+
+TEST(PosixFileSystemTest, DriveTypesFollowTheMountTable) {
+    PosixFileSystem fs;
+    TempTree tree;
+    EXPECT_EQ(fs.driveType(tree.path("missing/")), DriveType::NoRootDir);
+    EXPECT_EQ(fs.driveType(tree.path("plain")), DriveType::NoRootDir);  // no folder
+    tree.file("plain");
+    EXPECT_EQ(fs.driveType(tree.root()), DriveType::Unknown);  // a folder, but no mount point
+    if (fs.volumeRoot("/proc/self/") == "/proc/") {
+        EXPECT_EQ(fs.driveType("/proc/"), DriveType::Unknown);
+    }
+    fixture::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs: " << disk.problem();
+    EXPECT_EQ(fs.driveType(disk.root()), DriveType::RAMdisk);
+}
 
 TEST(PosixFileSystemTest, ALongListingLetsEventsRunAndCanBeEnded) {
     fixture::TempTree tree;

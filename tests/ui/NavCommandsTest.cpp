@@ -217,7 +217,7 @@ void NavCommandsTest::folderCommandsOfTheTreeMenuNeedAFolder() {
     QCOMPARE(captions, QStringList({"Scan", "Scan to File", "Refresh", "Expand all", "Collapse all",
                                     "Create directory", "Rename directory", "Delete directory",
                                     "Directory to clipboard", "Bookmark directory", "Add to List",
-                                    "Add to Skip"}));
+                                    "Add to Skip", "Directory info...", "Drive info..."}));
     // A folder command another subsystem adds follows the same rule.
     auto* joined = new QAction(QStringLiteral("Directory info..."), menu);
     joined->setProperty("needsFolder", true);

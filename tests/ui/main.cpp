@@ -19,6 +19,7 @@ int runNavCommandsTests(int argc, char** argv);
 int runPrintCommandsTests(int argc, char** argv);
 int runDirCommandsTests(int argc, char** argv);
 int runConfigCommandsTests(int argc, char** argv);
+int runInfoCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     failures += runPrintCommandsTests(argc, argv);
     failures += runDirCommandsTests(argc, argv);
     failures += runConfigCommandsTests(argc, argv);
+    failures += runInfoCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -92,6 +92,10 @@ public:
     virtual const std::string& failure() const = 0;
 };
 
+// What kind of medium holds a volume, as the "Drive info" window names it. NoRootDir: there is
+// no folder at the root asked about.
+enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CDrom, RAMdisk };
+
 struct VolumeInfo {
     std::string label;  // empty when the file system has none
     std::uint64_t totalBytes = 0;
@@ -223,6 +227,8 @@ public:
     // The mount point holding `path`, with a trailing '/'.
     virtual std::string volumeRoot(const std::string& path) = 0;
     virtual std::optional<VolumeInfo> volumeInfo(const std::string& root) = 0;
+    // The kind of medium mounted at `root`; never waits for or asks about a missing medium.
+    virtual DriveType driveType(const std::string& root) = 0;
     // Mount points of the real file systems, in the order the computer level shows them.
     virtual std::vector<std::string> mountedVolumes() = 0;
 };

@@ -144,6 +144,8 @@ struct SessionState {
         prMarginW = 0;
     std::string copyright = "Copyright (c) 2026 the Kestrix developers";
     std::string version = "Version 1.3.5";
+    std::string webPage = "https://kestrix.example.org/";          // the about box's address
+    std::string onlineHelp = "https://kestrix.example.org/help/";  // "Online Help"
     bool retrieveVolumename = true;  // the volume field holds the label
     bool scanIncList = false;        // a tree scan also scans the include list
     bool scanToFile = false;         // every hit goes to the output file

@@ -7,6 +7,7 @@
 #include "core/scan/DirectoryInfo.h"
 #include "core/scan/ScanError.h"
 #include "core/scan/ScanHistory.h"
+#include "core/scan/VolumeName.h"
 #include "core/scan/WalkRules.h"
 
 namespace kestrix {
@@ -248,17 +249,7 @@ void ScanDriver::scanVolume(const std::string& dir, bool stayOnVolume) {
 
 bool ScanDriver::getVolumename(const std::string& drive, std::string& volName, std::string& volSize,
                                std::string& volFree) {
-    volName = "unknown";
-    if (drive.empty())
-        return false;
-    const std::optional<VolumeInfo> info = fs_.volumeInfo(drive);
-    if (!info)
-        return false;
-    if (!info->label.empty())
-        volName = info->label;
-    volSize = withThousands(info->totalBytes / 1024, state_.numberSeparators) + " Kbytes";
-    volFree = withThousands(info->freeBytes / 1024, state_.numberSeparators) + " Kbytes";
-    return true;
+    return kestrix::getVolumename(fs_, state_.numberSeparators, drive, volName, volSize, volFree);
 }
 
 void ScanDriver::letEventsRun() {

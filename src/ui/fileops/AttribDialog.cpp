@@ -76,7 +76,7 @@ AttribDialog::AttribDialog(QWidget* parent) : QDialog(parent) {
     stamps->addWidget(time_, 1, 1);
 
     const auto [ok, cancel, help] = okCancelHelpButtons(this);
-    help->setEnabled(false);  // help topic 2090 arrives with the help files
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(HelpTopic); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

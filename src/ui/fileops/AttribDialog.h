@@ -20,9 +20,16 @@ class AttribDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The help topic of this dialog.
+    static constexpr int HelpTopic = 2090;
+
     explicit AttribDialog(QWidget* parent = nullptr);
 
     AttribChoices choices() const;
+
+signals:
+    // Help (BitBtn3).
+    void helpRequested(int topic);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -46,7 +46,7 @@ public:
     void resetToDefault();
 
 signals:
-    // Help (BitBtn3): the help topics are not shipped yet; the window opens `topic` once they are.
+    // Help (BitBtn3).
     void helpRequested(int topic);
 
 protected:

@@ -1,0 +1,116 @@
+#include "ui/info/InfoCommands.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "core/base/DateTime.h"
+#include "core/log/InfoDisplays.h"
+#include "ui/DialogRunner.h"
+#include "ui/QtText.h"
+#include "ui/info/AboutBox.h"
+#include "ui/info/InformationWindow.h"
+
+namespace kestrix::ui {
+
+InfoCommands::InfoCommands(const WindowContext& context)
+    : QObject(&context.window), context_(context) {
+    fileInfo_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals2"));
+    fileInfoContext_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals3"));
+    for (QAction* action : {fileInfo_, fileInfoContext_}) {
+        action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+        connect(action, &QAction::triggered, this, &InfoCommands::showFileInfo);
+    }
+    // The menu's copy of the key stays with its menu, so that Alt+F has one owner.
+    fileInfoContext_->setShortcutContext(Qt::WidgetShortcut);
+    directoryInfo_ =
+        addAction(QStringLiteral("Directory info..."), QStringLiteral("Directoryinfo1"));
+    driveInfo_ = addAction(QStringLiteral("Drive info..."), QStringLiteral("Driveinfo1"));
+    for (QAction* action : {directoryInfo_, driveInfo_})
+        action->setProperty("needsFolder", true);
+    connect(directoryInfo_, &QAction::triggered, this, &InfoCommands::showDirectoryInfo);
+    connect(driveInfo_, &QAction::triggered, this, &InfoCommands::showDriveInfo);
+    information_ = addAction(QStringLiteral("Information display"), QStringLiteral("Information2"));
+    connect(information_, &QAction::triggered, this, &InfoCommands::showInformation);
+    about_ = addAction(QStringLiteral("&About..."), QStringLiteral("About1"));
+    connect(about_, &QAction::triggered, this, &InfoCommands::showAbout);
+}
+
+InfoCommands::~InfoCommands() = default;
+
+QAction* InfoCommands::addAction(const QString& caption, const QString& name) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    return action;
+}
+
+void InfoCommands::createDialogs() {
+    counts_ = new FiguresWindow(&context_.window);
+    counts_->setObjectName(QStringLiteral("FileInfoWindow"));
+    drive_ = new FiguresWindow(&context_.window);
+    drive_->setObjectName(QStringLiteral("DriveInfoWindow"));
+    informationWindow_ = new InformationWindow(&context_.window);
+    aboutBox_ = new AboutBox(toQString(context_.state.webPage), &context_.window);
+    connect(aboutBox_, &AboutBox::webPageRequested, this,
+            [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
+}
+
+void InfoCommands::updateEnabling() {
+    const bool selected = context_.items.selectedCount() > 0;
+    fileInfo_->setEnabled(selected);
+    fileInfoContext_->setEnabled(selected);
+}
+
+void InfoCommands::showFigures(FiguresWindow& window, const QString& caption,
+                               const std::vector<Figure>& figures) {
+    window.setFigures(caption, figures);
+    context_.dialogs.exec(window);
+}
+
+void InfoCommands::showCounts(const QString& caption, const CountFigures& counts) {
+    showFigures(*counts_, caption,
+                {{QStringLiteral("Number of directories = "), toQString(counts.directories)},
+                 {QStringLiteral("Number of files = "), toQString(counts.files)},
+                 {QStringLiteral("Total filesize = "), toQString(counts.totalSize)}});
+}
+
+void InfoCommands::showFileInfo() {
+    const CountFigures counts =
+        fileInfo(context_.items, context_.state.sortOutput, context_.state.numberSeparators);
+    showCounts(QStringLiteral("File info"), counts);
+}
+
+void InfoCommands::showDirectoryInfo() {
+    // The walk lets events run: it goes behind the guard of scans and batches, so that none
+    // starts meanwhile, and waits for one that runs.
+    if (context_.host.runActive())
+        return;
+    CountFigures counts;
+    context_.host.runBatch([this, &counts] {
+        counts = directoryInfo(context_.state, context_.fs, context_.ui, context_.log);
+    });
+    showCounts(QStringLiteral("Directory info"), counts);
+}
+
+void InfoCommands::showDriveInfo() {
+    const DriveFigures drive =
+        driveInfo(context_.state.selectedDir, context_.fs, context_.state.numberSeparators);
+    showFigures(*drive_, QStringLiteral("Drive info"),
+                {{QStringLiteral("Type = "), toQString(drive.type)},
+                 {QStringLiteral("Volume = "), toShownLine(drive.volume)},
+                 {QStringLiteral("Total space = "), toQString(drive.totalSpace)},
+                 {QStringLiteral("Free space = "), toQString(drive.freeSpace)}});
+}
+
+void InfoCommands::showInformation() {
+    informationWindow_->setValues(
+        informationValues(context_.state, context_.items, formatDate(context_.clock.now())));
+    context_.dialogs.exec(*informationWindow_);
+}
+
+void InfoCommands::showAbout() {
+    aboutBox_->showProgram(toQString(context_.state.version), toQString(context_.state.copyright));
+    context_.dialogs.exec(*aboutBox_);
+}
+
+}  // namespace kestrix::ui

@@ -9,6 +9,7 @@
 #include "ui/CriteriaPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/ScanButtons.h"
+#include "ui/commands/CommandTable.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
 #include "ui/fileops/CopyMoveCommands.h"
@@ -113,6 +114,7 @@ void MainWindow::setRunActive(bool active) {
     copyMoveCommands_->setRunActive(active);
     splitJoinCommands_->setRunActive(active);
     listCommands_->setRunActive(active);
+    commandTable_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -16,6 +16,7 @@ int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
 int runListCommandsTests(int argc, char** argv);
 int runNavCommandsTests(int argc, char** argv);
+int runItemCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     failures += runCloseTests(argc, argv);
     failures += runListCommandsTests(argc, argv);
     failures += runNavCommandsTests(argc, argv);
+    failures += runItemCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -57,7 +57,7 @@ void ListCommands::setRunActive(bool active) {
     includePane_->setRunActive(active);
     skipPane_->setRunActive(active);
     filePane_->setRunActive(active);
-    for (QAction* action : {addFile_, addFilesContext_, addToList_, addToSkip_})
+    for (QAction* action : {addToList_, addToSkip_})
         action->setEnabled(!active);
 }
 

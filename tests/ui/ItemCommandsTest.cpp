@@ -1,5 +1,6 @@
 // The item list's commands, the command table's enabling and the window's keys, on the real
 // window over a real folder.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -329,6 +330,15 @@ void ItemCommandsTest::openAndOpenWithStartAProgramOnThePath() {
     trigger(harness, "Open2");
     QCOMPARE(awaitOutput(tree.path("bin/out")), QByteArray::fromStdString(fileUrl(file)));
     QCOMPARE(harness.logCount(QString::fromStdString("Open_File=" + file)), 1);
+    // A double-click on the line opens it too.
+    QFile::remove(tree.path("bin/out"));
+    auto* list = qobject_cast<QAbstractItemView*>(harness.find<QWidget>("ListBox1"));
+    const QPoint line = list->visualRect(list->model()->index(0, 0)).center();
+    // As the platform sends it: a click, then the second press as a double-click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+    QCOMPARE(awaitOutput(tree.path("bin/out")), QByteArray::fromStdString(fileUrl(file)));
+    QCOMPARE(harness.logCount(QString::fromStdString("Open_File=" + file)), 2);
     qputenv("PATH", path);
 
     tree.addDir("tools");

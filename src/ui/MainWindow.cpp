@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -17,6 +18,9 @@
 #include "ui/TopPanel.h"
 #include "ui/WindowKeys.h"
 #include "ui/bookmarks/BookmarkCommands.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/commands/EditCommands.h"
+#include "ui/commands/ItemCommands.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/config/PreferencesCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
@@ -28,6 +32,7 @@
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
 #include "ui/nav/DirCommands.h"
+#include "ui/models/ItemListModel.h"
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
@@ -77,6 +82,7 @@ MainWindow::MainWindow(FileSystem& fs, const Clock& clock, DialogRunner* dialogs
     composeCommands();
     buildMenus();
     connectKeys();
+    connectLayoutRules();
     connect(topPanel_, &TopPanel::saveItemListClicked, outputCommands_.get(),
             &OutputCommands::saveItemList);
     connect(topPanel_, &TopPanel::exitClicked, this, &QWidget::close);
@@ -194,7 +200,7 @@ void MainWindow::composeCommands() {
             &MainWindow::listBox1Click);
     connect(renameCommands_.get(), &RenameCommands::directoriesRenamed, navCommands_.get(),
             &NavCommands::refresh);
-    checksumCommands_ = std::make_unique<ChecksumCommands>(context_, *listPages_);
+    checksumCommands_ = std::make_unique<ChecksumCommands>(context_);
     connect(checksumCommands_.get(), &ChecksumCommands::renameBarClearRequested, renameBar_,
             &RenameBar::clearField);
     fileOpsCommands_ =
@@ -235,14 +241,25 @@ void MainWindow::composeCommands() {
             &PreferencesCommands::showSettings);
     connect(preferencesCommands_.get(), &PreferencesCommands::bookmarksCleared,
             bookmarkCommands_.get(), &BookmarkCommands::showBookmarks);
-    connect(preferencesCommands_.get(), &PreferencesCommands::itemListClearRequested, this,
-            [this] { items_.clear(); });
     infoCommands_ = std::make_unique<InfoCommands>(context_);
     connect(topPanel_, &TopPanel::informationClicked, infoCommands_.get(),
             &InfoCommands::showInformation);
     helpCommands_ = std::make_unique<HelpCommands>(context_);
     connect(topPanel_, &TopPanel::helpClicked, helpCommands_.get(),
             [this] { helpCommands_->showTopic(HelpCommands::Jumpstart); });
+    itemCommands_ = std::make_unique<ItemCommands>(context_, *listPages_);
+    connect(itemCommands_.get(), &ItemCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    // A new sort order empties the list as Clear does.
+    connect(preferencesCommands_.get(), &PreferencesCommands::itemListClearRequested,
+            itemCommands_.get(), &ItemCommands::clear);
+    editCommands_ = std::make_unique<EditCommands>(
+        *this, *criteriaPanel_->scanCombo(), *topPanel_->addressBar(), *listPages_->itemView());
+    connect(editCommands_.get(), &EditCommands::copyItemsRequested, copyMoveCommands_.get(),
+            [this] { copyMoveCommands_->copyMoveSelectedItems(CopyMoveAction::Copy); });
+    auto* resetSize = new QAction(this);
+    resetSize->setObjectName(QStringLiteral("Resetwindowsize1"));
+    connect(resetSize, &QAction::triggered, this, &MainWindow::resetWindowSize);
 }
 
 void MainWindow::buildMenus() {
@@ -263,44 +280,20 @@ void MainWindow::buildMenus() {
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    commandTable_ = new CommandTable(items_, this);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    commandTable_->fill(edit, CommandMenu::Edit, *this);
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
-    view->addAction(navCommands_->refreshViewAction());
-    view->addAction(renameCommands_->showRenameAction());
-    view->addAction(preferencesCommands_->showHintsAction());
-    view->addAction(preferencesCommands_->showProgressAction());
+    commandTable_->fill(view, CommandMenu::View, *this);
     view->addSeparator();
     view->addMenu(preferencesCommands_->themeMenu());
 
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
     itemsMenu_->setObjectName(QStringLiteral("Items1"));
-    itemsMenu_->addAction(logCommands_->findAction());
-    itemsMenu_->addSeparator();
-    itemsMenu_->addAction(renameCommands_->renameAction());
-    itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
-    itemsMenu_->addSeparator();
-    for (QAction* action : copyMoveCommands_->menuActions())
-        itemsMenu_->addAction(action);
-    for (QAction* action : fileOpsCommands_->menuActions())
-        itemsMenu_->addAction(action);
-    itemsMenu_->addSeparator();
-    for (QAction* action : checksumCommands_->menuActions())
-        itemsMenu_->addAction(action);
-    itemsMenu_->addSeparator();
-    itemsMenu_->addAction(listCommands_->addFileAction());
-    itemsMenu_->addAction(bookmarkCommands_->bookmarkItemAction());
-    itemsMenu_->addAction(printCommands_->printSelectedAction());
-    itemsMenu_->addSeparator();
-    itemsMenu_->addAction(infoCommands_->fileInfoAction());
-    connect(itemsMenu_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
-    connect(itemsMenu_, &QMenu::aboutToShow, renameCommands_.get(),
-            &RenameCommands::updateEnabling);
-    connect(itemsMenu_, &QMenu::aboutToShow, checksumCommands_.get(),
-            &ChecksumCommands::updateEnabling);
-    connect(itemsMenu_, &QMenu::aboutToShow, fileOpsCommands_.get(),
-            &FileOpsCommands::updateEnabling);
-    connect(itemsMenu_, &QMenu::aboutToShow, copyMoveCommands_.get(),
-            &CopyMoveCommands::updateEnabling);
+    commandTable_->fill(itemsMenu_, CommandMenu::Items, *this);
     buildItemsPopup();
     // The tree's context menu starts with the scan commands.
     navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
@@ -344,31 +337,8 @@ void MainWindow::buildMenus() {
 void MainWindow::buildItemsPopup() {
     itemsPopup_ = new QMenu(this);
     itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
-    itemsPopup_->addAction(renameCommands_->renameContextAction());
-    itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
-    itemsPopup_->addSeparator();
-    for (QAction* action : copyMoveCommands_->contextActions())
-        itemsPopup_->addAction(action);
-    for (QAction* action : fileOpsCommands_->contextActions())
-        itemsPopup_->addAction(action);
-    itemsPopup_->addSeparator();
-    for (QAction* action : checksumCommands_->contextActions())
-        itemsPopup_->addAction(action);
-    itemsPopup_->addSeparator();
-    itemsPopup_->addAction(listCommands_->addFilesContextAction());
-    itemsPopup_->addAction(bookmarkCommands_->bookmarkItemAction());
-    itemsPopup_->addAction(printCommands_->printSelectedContextAction());
-    itemsPopup_->addSeparator();
-    itemsPopup_->addAction(infoCommands_->fileInfoContextAction());
-    connect(itemsPopup_, &QMenu::aboutToShow, infoCommands_.get(), &InfoCommands::updateEnabling);
-    connect(itemsPopup_, &QMenu::aboutToShow, renameCommands_.get(),
-            &RenameCommands::updateEnabling);
-    connect(itemsPopup_, &QMenu::aboutToShow, checksumCommands_.get(),
-            &ChecksumCommands::updateEnabling);
-    connect(itemsPopup_, &QMenu::aboutToShow, fileOpsCommands_.get(),
-            &FileOpsCommands::updateEnabling);
-    connect(itemsPopup_, &QMenu::aboutToShow, copyMoveCommands_.get(),
-            &CopyMoveCommands::updateEnabling);
+    commandTable_->fillContextMenu(itemsPopup_, *this);
+    followSelection();
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -376,22 +346,55 @@ void MainWindow::buildItemsPopup() {
     });
 }
 
+// The window's key table; the menus' shortcuts are the command table's.
 void MainWindow::connectKeys() {
-    auto* keys = new WindowKeys(this);
-    connect(keys, &WindowKeys::escapeReleased, this, &MainWindow::stopClick);
-    connect(keys, &WindowKeys::f2Released, navCommands_.get(), &NavCommands::refresh);
-    connect(keys, &WindowKeys::f3Released, this, &MainWindow::dirAllClick);
-    connect(keys, &WindowKeys::f4Released, this, &MainWindow::startScanKey);
-    connect(keys, &WindowKeys::f5Released, copyMoveCommands_.get(),
-            [this] { copyMoveCommands_->copyMoveSelectedItems(CopyMoveAction::Copy); });
-    connect(keys, &WindowKeys::f6Released, copyMoveCommands_.get(),
-            [this] { copyMoveCommands_->copyMoveSelectedItems(CopyMoveAction::Move); });
-    connect(keys, &WindowKeys::f7Released, renameCommands_.get(),
-            &RenameCommands::renameSelectedItems);
-    connect(keys, &WindowKeys::f8Released, fileOpsCommands_.get(),
-            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Trash); });
-    connect(keys, &WindowKeys::f9Released, fileOpsCommands_.get(),
-            [this] { fileOpsCommands_->deleteSelectedItems(DeleteMode::Purge); });
+    constexpr auto FKey = KeyCondition::FunctionKey;
+    constexpr auto ShiftLetter = KeyCondition::ShiftLetter;
+    const auto copyMove = [this](CopyMoveAction action) {
+        return [this, action] { copyMoveCommands_->copyMoveSelectedItems(action); };
+    };
+    const auto deleteItems = [this](DeleteMode mode) {
+        return [this, mode] { fileOpsCommands_->deleteSelectedItems(mode); };
+    };
+    const auto showTab = [this](LeftTab tab) { return [this, tab] { leftPane_->showTab(tab); }; };
+    std::vector<WindowKey> keys{
+        {Qt::Key_Escape, KeyCondition::Always, [this] { stopClick(); }},
+        {Qt::Key_T, ShiftLetter, showTab(LeftTab::Tree)},
+        {Qt::Key_L, ShiftLetter, showTab(LeftTab::List)},
+        {Qt::Key_X, ShiftLetter, showTab(LeftTab::Skip)},
+        {Qt::Key_V, ShiftLetter,
+         [this] {
+             leftPane_->showTab(LeftTab::Tree);
+             emit previewToggleRequested();
+         }},
+        {Qt::Key_F1, FKey, [this] { helpCommands_->showHelpTopics(); }},
+        {Qt::Key_F2, FKey, [this] { navCommands_->refresh(); }},
+        {Qt::Key_F3, FKey, [this] { dirAllClick(); }},
+        {Qt::Key_F4, FKey, [this] { startScanKey(); }},
+        {Qt::Key_F5, FKey, copyMove(CopyMoveAction::Copy)},
+        {Qt::Key_F6, FKey, copyMove(CopyMoveAction::Move)},
+        {Qt::Key_F7, FKey, [this] { renameCommands_->renameSelectedItems(); }},
+        {Qt::Key_F8, FKey, deleteItems(DeleteMode::Trash)},
+        {Qt::Key_F9, FKey, deleteItems(DeleteMode::Purge)},
+        {Qt::Key_F10, FKey, [this] { setStatus("Key has no function"); }},
+        {Qt::Key_F11, FKey, [this] { preferencesCommands_->showConfiguration(); }},
+        {Qt::Key_F12, FKey, [this] { infoCommands_->showInformation(); }},
+    };
+    // Where Shift and a letter is typed, not a command: the scan box, the address bar and Edit1.
+    std::vector<QWidget*> typingFields{criteriaPanel_->scanCombo(), topPanel_->addressBar()};
+    if (auto* renameField = renameBar_->findChild<QWidget*>(QStringLiteral("Edit1")))
+        typingFields.push_back(renameField);
+    new WindowKeys(this, std::move(keys), std::move(typingFields));
+}
+
+// Keys reach only what the menus would offer, so the enabling follows the selection as well.
+void MainWindow::followSelection() {
+    ItemListView* list = listPages_->itemView();
+    connect(list, &ItemListView::listClicked, commandTable_, &CommandTable::updateEnabling);
+    connect(listPages_->itemModel(), &ItemListModel::listSelectionChanged, commandTable_,
+            &CommandTable::updateEnabling);
+    connect(listPages_->itemModel(), &QAbstractItemModel::modelReset, commandTable_,
+            &CommandTable::updateEnabling);
 }
 
 void MainWindow::criteriaEdited() {

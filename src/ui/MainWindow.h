@@ -31,7 +31,10 @@ namespace kestrix::ui {
 
 class BookmarkCommands;
 class DirCommands;
+class CommandTable;
 class ConfigCommands;
+class EditCommands;
+class ItemCommands;
 class CriteriaPanel;
 class LeftPane;
 class ListCommands;
@@ -107,13 +110,24 @@ public:
     void setBusy(bool busy) override;
     void processEvents() override;
 
+    // "Reset windowsize": the window, its panels and the Copy / Move dialog take their first
+    // sizes.
+    void resetWindowSize();
+
 signals:
     // Shut-down has run and the window is closing: the program ends.
     void closed();
+    // Shift+V: toggle the preview, after the "Tree" tab shows.
+    void previewToggleRequested();
+    // The left panel's tab changed: the preview stops.
+    void previewStopRequested();
+    // "Reset windowsize": the preview panel takes this height.
+    void previewHeightReset(int pixels);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildStatusBar();
@@ -122,6 +136,12 @@ private:
     void buildMenus();
     void buildItemsPopup();
     void connectKeys();
+    void followSelection();
+
+    // Layout rules (MainWindowLayout.cpp)
+    void connectLayoutRules();
+    void splitterMoved(int position);
+    void leftTabClicked(int index);
 
     // Controls to state
     void criteriaEdited();
@@ -182,6 +202,7 @@ private:
     QAction* scanAction_ = nullptr;
     QMenu* itemsMenu_ = nullptr;
     QMenu* itemsPopup_ = nullptr;  // the item list's context menu
+    CommandTable* commandTable_ = nullptr;
     TrayIcon* trayIcon_ = nullptr;
 
     // The command classes, children of the window (so that its menus and findChild reach their
@@ -202,6 +223,8 @@ private:
     std::unique_ptr<PreferencesCommands> preferencesCommands_;
     std::unique_ptr<InfoCommands> infoCommands_;
     std::unique_ptr<HelpCommands> helpCommands_;
+    std::unique_ptr<ItemCommands> itemCommands_;
+    std::unique_ptr<EditCommands> editCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

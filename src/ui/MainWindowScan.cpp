@@ -9,6 +9,7 @@
 #include "ui/CriteriaPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/ScanButtons.h"
+#include "ui/commands/CommandTable.h"
 #include "ui/config/ConfigCommands.h"
 #include "ui/config/PreferencesCommands.h"
 #include "ui/fileops/ChecksumCommands.h"
@@ -117,6 +118,7 @@ void MainWindow::setRunActive(bool active) {
     listCommands_->setRunActive(active);
     printCommands_->setRunActive(active);
     preferencesCommands_->setRunActive(active);
+    commandTable_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

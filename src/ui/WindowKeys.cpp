@@ -6,6 +6,13 @@
 
 namespace kestrix::ui {
 
+namespace {
+
+constexpr Qt::KeyboardModifiers CommandModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+}  // namespace
+
 bool isWindowFunctionKey(Qt::KeyboardModifiers modifiers) {
     int held = 0;
     for (const Qt::KeyboardModifier modifier :
@@ -16,7 +23,12 @@ bool isWindowFunctionKey(Qt::KeyboardModifiers modifiers) {
     return held != 1;
 }
 
-WindowKeys::WindowKeys(QWidget* window) : QObject(window), window_(window) {
+WindowKeys::WindowKeys(QWidget* window, std::vector<WindowKey> keys,
+                       std::vector<QWidget*> typingFields)
+    : QObject(window),
+      window_(window),
+      keys_(std::move(keys)),
+      typingFields_(std::move(typingFields)) {
     qApp->installEventFilter(this);
 }
 
@@ -27,6 +39,34 @@ WindowKeys::~WindowKeys() {
 bool WindowKeys::belongsToWindow(QObject* watched) const {
     const auto* widget = qobject_cast<QWidget*>(watched);
     return widget != nullptr && widget->window() == window_;
+}
+
+bool WindowKeys::typingFieldFocused() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const QWidget* field : typingFields_) {
+        if (focus != nullptr && (focus == field || field->isAncestorOf(focus)))
+            return true;
+    }
+    return false;
+}
+
+const WindowKey* WindowKeys::rowFor(const QKeyEvent& event) const {
+    for (const WindowKey& row : keys_) {
+        if (row.key != event.key())
+            continue;
+        switch (row.condition) {
+            case KeyCondition::Always:
+                return &row;
+            case KeyCondition::FunctionKey:
+                return isWindowFunctionKey(event.modifiers()) ? &row : nullptr;
+            case KeyCondition::ShiftLetter:
+                return (event.modifiers() & CommandModifiers) == Qt::ShiftModifier &&
+                               !typingFieldFocused()
+                           ? &row
+                           : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -41,73 +81,21 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Notes the press; swallows F2 to F9 so that no control (a combo box opens its
-// list on F4) acts on them as well.
+// Notes the press of a key of the table.
 bool WindowKeys::keyPressed(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Escape:
-            pressedKey_ = event.key();
-            return false;
-        case Qt::Key_F2:
-        case Qt::Key_F3:
-        case Qt::Key_F4:
-        case Qt::Key_F5:
-        case Qt::Key_F6:
-        case Qt::Key_F7:
-        case Qt::Key_F8:
-        case Qt::Key_F9:
-            if (!isWindowFunctionKey(event.modifiers()))
-                return false;
-            pressedKey_ = event.key();
-            return true;
-        default:
-            return false;
-    }
+    const WindowKey* row = rowFor(event);
+    if (row == nullptr)
+        return false;
+    pressedKey_ = event.key();
+    return row->condition == KeyCondition::FunctionKey;
 }
 
 void WindowKeys::keyReleased(const QKeyEvent& event) {
     if (event.isAutoRepeat() || event.key() != pressedKey_)
         return;
     pressedKey_ = 0;
-    switch (event.key()) {
-        case Qt::Key_Escape:
-            emit escapeReleased();
-            break;
-        case Qt::Key_F2:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f2Released();
-            break;
-        case Qt::Key_F3:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f3Released();
-            break;
-        case Qt::Key_F4:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f4Released();
-            break;
-        case Qt::Key_F5:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f5Released();
-            break;
-        case Qt::Key_F6:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f6Released();
-            break;
-        case Qt::Key_F7:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f7Released();
-            break;
-        case Qt::Key_F8:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f8Released();
-            break;
-        case Qt::Key_F9:
-            if (isWindowFunctionKey(event.modifiers()))
-                emit f9Released();
-            break;
-        default:
-            break;
-    }
+    if (const WindowKey* row = rowFor(event))
+        row->command();
 }
 
 }  // namespace kestrix::ui

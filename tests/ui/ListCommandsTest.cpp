@@ -205,6 +205,9 @@ void ListCommandsTest::fourSelectedLinesJoinTheFileList() {
                 .contains(harness.find<QAction>("AddfilestoFilelist1")));
     QCOMPARE(harness.find<QAction>("AddfiletoFilelist3")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    // The menus offer it only for selected lines; the command itself says why it does nothing.
+    QVERIFY(!harness.find<QAction>("AddfiletoFilelist3")->isEnabled());
+    harness.find<QAction>("AddfiletoFilelist3")->setEnabled(true);
     trigger(harness, "AddfiletoFilelist3");
     QCOMPARE(harness.statusText(), QStringLiteral("Add failed: no item selected"));
 
@@ -284,7 +287,8 @@ void ListCommandsTest::bookmarksMenuAndDialog() {
     QStringList menus;
     for (QAction* menu : bar->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&View", "&Items", "&Bookmarks", "&Options", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Items", "&Bookmarks", "&Options",
+                                 "&Help"}));
     QCOMPARE(harness.find<QAction>("Addcurrentdirectory1")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+B")));
     QCOMPARE(harness.find<QAction>("Organize1")->shortcut(), QKeySequence(QStringLiteral("Alt+B")));
@@ -294,6 +298,9 @@ void ListCommandsTest::bookmarksMenuAndDialog() {
     trigger(harness, "Addcurrentdirectory1");
     trigger(harness, "Addcurrentdirectory1");
     QCOMPARE(harness.statusText(), "Bookmark exists for: " + root);
+    // The menus offer it only for one selected line; the command itself says why it does nothing.
+    QVERIFY(!harness.find<QAction>("Bookmark2")->isEnabled());
+    harness.find<QAction>("Bookmark2")->setEnabled(true);
     trigger(harness, "Bookmark2");
     QCOMPARE(harness.statusText(), QStringLiteral("No item selected for Bookmark"));
     harness.typeArgument("x.txt");

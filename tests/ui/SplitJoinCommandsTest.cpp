@@ -13,6 +13,7 @@
 
 #include "UiTestSupport.h"
 #include "core/scan/ItemEntry.h"
+#include "ui/fileops/SplitJoinCommands.h"
 
 namespace kestrix::ui::test {
 
@@ -226,9 +227,13 @@ void SplitJoinCommandsTest::withoutLinesOrSelectionSaysWhy() {
     FixtureTree tree;
     writeFile(tree.path("a"), "A");
     WindowHarness harness(tree.root());
-    triggerSplitJoin(harness);
+    // The menus offer it only for selected lines; the command itself says why it does nothing.
+    auto* commands = harness.window().findChild<SplitJoinCommands*>();
+    QVERIFY(!harness.find<QAction>("Join2")->isEnabled());
+    commands->joinSelectedItems();
     scanAndSelect(harness, {});
-    triggerSplitJoin(harness);
+    QVERIFY(!harness.find<QAction>("Join2")->isEnabled());
+    commands->joinSelectedItems();
     QCOMPARE(
         harness.window().answeredMessages(),
         QStringList({"Cannot join from empty item list", "No file(s) selected for Join / Split"}));

@@ -20,6 +20,7 @@ int runPrintCommandsTests(int argc, char** argv);
 int runDirCommandsTests(int argc, char** argv);
 int runConfigCommandsTests(int argc, char** argv);
 int runInfoCommandsTests(int argc, char** argv);
+int runItemCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
     failures += runDirCommandsTests(argc, argv);
     failures += runConfigCommandsTests(argc, argv);
     failures += runInfoCommandsTests(argc, argv);
+    failures += runItemCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -41,7 +41,6 @@ BookmarkCommands::BookmarkCommands(const WindowContext& context,
 
     bookmarkItem_ = new QAction(QStringLiteral("Bookmark directory"), this);
     bookmarkItem_->setObjectName(QStringLiteral("Bookmark2"));
-    bookmarkItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     connect(bookmarkItem_, &QAction::triggered, this, &BookmarkCommands::bookmarkFocusedItem);
     bookmarkTree_ = new QAction(QStringLiteral("Bookmark directory"), this);
     bookmarkTree_->setObjectName(QStringLiteral("Bookmarkdirectory1"));

@@ -32,7 +32,7 @@ QString startFolder(const SessionState& state) {
 
 }  // namespace
 
-ChecksumCommands::ChecksumCommands(const WindowContext& context, ListPages& lists)
+ChecksumCommands::ChecksumCommands(const WindowContext& context)
     : QObject(&context.window), context_(context) {
     crc32_ = addAction(QStringLiteral("CRC32"), QStringLiteral("CRC322"), DigestKind::Crc32);
     crc32Context_ = addAction(QStringLiteral("CRC32"), QStringLiteral("CRC321"), DigestKind::Crc32);
@@ -41,12 +41,6 @@ ChecksumCommands::ChecksumCommands(const WindowContext& context, ListPages& list
     sha256_ = addAction(QStringLiteral("SHA256"), QStringLiteral("SHA2562"), DigestKind::Sha256);
     sha256Context_ =
         addAction(QStringLiteral("SHA256"), QStringLiteral("SHA2561"), DigestKind::Sha256);
-    // The commands need a selected line, so their enabling follows the selection.
-    connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
-            &ChecksumCommands::updateEnabling);
-    connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,
-            &ChecksumCommands::updateEnabling);
-    updateEnabling();
 }
 
 ChecksumCommands::~ChecksumCommands() = default;
@@ -69,13 +63,6 @@ void ChecksumCommands::createDialogs() {
 
 void ChecksumCommands::setRunActive(bool active) {
     runActive_ = active;
-    updateEnabling();
-}
-
-void ChecksumCommands::updateEnabling() {
-    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
-    for (QAction* action : {crc32_, crc32Context_, md5_, md5Context_, sha256_, sha256Context_})
-        action->setEnabled(enabled);
 }
 
 BatchEnvironment ChecksumCommands::environment() {

@@ -13,7 +13,6 @@ class QAction;
 namespace kestrix::ui {
 
 class ChecksumDialog;
-class ListPages;
 
 // The checksum commands: "CRC32", "MD5" and "SHA256" (the Items menu's CRC322, MD52, SHA2562
 // and the item list's context menu's CRC321, MD53, SHA2561) compute the checksums of the
@@ -23,7 +22,7 @@ class ChecksumCommands : public QObject {
     Q_OBJECT
 
 public:
-    ChecksumCommands(const WindowContext& context, ListPages& lists);
+    explicit ChecksumCommands(const WindowContext& context);
     ~ChecksumCommands() override;
 
     // The Items menu's entries, then the context menu's, each in the order CRC32, MD5, SHA256.
@@ -36,8 +35,6 @@ public:
     void createDialogs();
     // A scan or a batch runs: no checksum run starts until it is over.
     void setRunActive(bool active);
-    // A menu holding the commands opens: they need a selected line.
-    void updateEnabling();
 
     // CRC32Click, MD52Click and SHA-256 beside them.
     void checksumSelectedItems(DigestKind kind);

@@ -2,7 +2,6 @@
 #include "ui/fileops/WindowFileOps.h"
 
 #include <QAction>
-#include <tuple>
 
 #include "core/base/Text.h"
 #include "ui/DialogRunner.h"
@@ -28,19 +27,7 @@ CopyMoveCommands::CopyMoveCommands(const WindowContext& context, ConfirmOptions&
     move_ = addAction(QStringLiteral("Move"), QStringLiteral("Moveto2"), CopyMoveAction::Move);
     moveContext_ =
         addAction(QStringLiteral("Move"), QStringLiteral("Moveto3"), CopyMoveAction::Move);
-    // Ctrl+C copies the selected entries; a text field with the focus keeps it for its text.
-    for (const auto& [entry, inContextMenu, key] :
-         {std::tuple{copy_, copyContext_, Qt::Key_C}, std::tuple{move_, moveContext_, Qt::Key_M}}) {
-        entry->setShortcut(QKeySequence(Qt::CTRL | key));
-        inContextMenu->setShortcut(QKeySequence(Qt::CTRL | key));
-        // The context menu's entry shows the key; the Items menu's takes it.
-        inContextMenu->setShortcutContext(Qt::WidgetShortcut);
-    }
-    connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
-            &CopyMoveCommands::updateEnabling);
-    connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,
-            &CopyMoveCommands::updateEnabling);
-    updateEnabling();
+    // Their shortcuts and enabling are the window's command table's.
 }
 
 CopyMoveCommands::~CopyMoveCommands() = default;
@@ -78,13 +65,13 @@ void CopyMoveCommands::noteDialogPlace() {
 
 void CopyMoveCommands::setRunActive(bool active) {
     runActive_ = active;
-    updateEnabling();
 }
 
-void CopyMoveCommands::updateEnabling() {
-    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
-    for (QAction* action : {copy_, copyContext_, move_, moveContext_})
-        action->setEnabled(enabled);
+void CopyMoveCommands::resetDialogSize() {
+    context_.state.form8Width = 582;
+    context_.state.form8Height = 484;
+    if (dialog_ != nullptr)
+        dialog_->resize(context_.state.form8Width, context_.state.form8Height);
 }
 
 FileOpsEnvironment CopyMoveCommands::environment() {

@@ -37,8 +37,8 @@ public:
     void createDialogs();
     // A scan or a batch runs: neither command starts until it is over.
     void setRunActive(bool active);
-    // A menu holding the commands opens: they need a selected line.
-    void updateEnabling();
+    // "Reset windowsize": the dialog takes its first size, 582 by 484.
+    void resetDialogSize();
 
     // CopyMoveSelectedItems with "Copy" or "Move".
     void copyMoveSelectedItems(CopyMoveAction action);

@@ -50,12 +50,6 @@ FileOpsCommands::FileOpsCommands(const WindowContext& context, ConfirmOptions& c
     confirmEmpty_ = addCheckMark(QStringLiteral("Confirm Empty file(s)"),
                                  QStringLiteral("ConfirmEmptyfiles1"), &ConfirmOptions::emptyFiles);
     showSettings();
-    // The commands need a selected line, so their enabling follows the selection.
-    connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
-            &FileOpsCommands::updateEnabling);
-    connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,
-            &FileOpsCommands::updateEnabling);
-    updateEnabling();
     lists.itemView()->installEventFilter(this);
 }
 
@@ -97,15 +91,6 @@ void FileOpsCommands::createDialogs() {
 
 void FileOpsCommands::setRunActive(bool active) {
     runActive_ = active;
-    updateEnabling();
-}
-
-void FileOpsCommands::updateEnabling() {
-    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
-    for (QAction* action : {delete_, deleteContext_, purge_, purgeContext_, attrib_, attribContext_,
-                            empty_, emptyContext_}) {
-        action->setEnabled(enabled);
-    }
 }
 
 void FileOpsCommands::showSettings() {

@@ -42,8 +42,6 @@ public:
     void createDialogs();
     // A scan or a batch runs: no file operation starts until it is over.
     void setRunActive(bool active);
-    // A menu holding the commands opens: they need a selected line.
-    void updateEnabling();
     // The settings were read: the check marks show them.
     void showSettings();
 

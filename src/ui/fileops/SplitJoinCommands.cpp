@@ -30,8 +30,6 @@ void SplitJoinCommands::createDialogs() {
 
 void SplitJoinCommands::setRunActive(bool active) {
     runActive_ = active;
-    splitJoin_->setEnabled(!active);
-    splitJoinContext_->setEnabled(!active);
 }
 
 void SplitJoinCommands::joinSelectedItems() {

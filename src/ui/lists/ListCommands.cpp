@@ -24,7 +24,6 @@ ListCommands::ListCommands(const WindowContext& context, LeftPane& leftPane, Lis
 
     addFile_ = new QAction(QStringLiteral("Add file to Files list"), this);
     addFile_->setObjectName(QStringLiteral("AddfiletoFilelist3"));
-    addFile_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     addFilesContext_ = new QAction(QStringLiteral("Add files to File list"), this);
     addFilesContext_->setObjectName(QStringLiteral("AddfilestoFilelist1"));
     for (QAction* action : {addFile_, addFilesContext_})
@@ -57,7 +56,7 @@ void ListCommands::setRunActive(bool active) {
     includePane_->setRunActive(active);
     skipPane_->setRunActive(active);
     filePane_->setRunActive(active);
-    for (QAction* action : {addFile_, addFilesContext_, addToList_, addToSkip_})
+    for (QAction* action : {addToList_, addToSkip_})
         action->setEnabled(!active);
 }
 

@@ -20,7 +20,6 @@ namespace kestrix::ui {
 LogCommands::LogCommands(const WindowContext& context, ListPages& lists)
     : QObject(&context.window), context_(context), lists_(lists) {
     find_ = addAction(QStringLiteral("Find"), QStringLiteral("Find1"));
-    find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(find_, &QAction::triggered, this, &LogCommands::find);
 
     stopwatch_ = addAction(QStringLiteral("Log Stopwatch"), QStringLiteral("LogStopwatch1"));

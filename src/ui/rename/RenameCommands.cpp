@@ -26,12 +26,9 @@ RenameCommands::RenameCommands(const WindowContext& context, ConfirmOptions& con
     : QObject(&context.window), context_(context), confirm_(confirm), lists_(lists), bar_(bar) {
     rename_ = addAction(QStringLiteral("Rename"), QStringLiteral("Rename2"));
     renameContext_ = addAction(QStringLiteral("Rename"), QStringLiteral("Rename3"));
-    for (QAction* action : {rename_, renameContext_}) {
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Their shortcut (Ctrl+R) and enabling are the window's command table's.
+    for (QAction* action : {rename_, renameContext_})
         connect(action, &QAction::triggered, this, &RenameCommands::renameSelectedItems);
-    }
-    // The context menu's entry shows the key; the Items menu's takes it.
-    renameContext_->setShortcutContext(Qt::WidgetShortcut);
 
     showRename_ = addAction(QStringLiteral("Show Rename"), QStringLiteral("ShowRename1"));
     showRename_->setCheckable(true);
@@ -48,11 +45,6 @@ RenameCommands::RenameCommands(const WindowContext& context, ConfirmOptions& con
 
     connect(&bar_, &RenameBar::runRequested, this, &RenameCommands::renameBarRun);
     connect(&bar_, &RenameBar::modeChosen, this, &RenameCommands::renameBarModeChosen);
-    // Ctrl+R reaches Rename only while it is enabled, so the enabling follows the selection.
-    connect(lists_.itemModel(), &ItemListModel::listSelectionChanged, this,
-            &RenameCommands::updateEnabling);
-    connect(lists_.itemModel(), &QAbstractItemModel::modelReset, this,
-            &RenameCommands::updateEnabling);
     showSettings();
 }
 
@@ -82,7 +74,6 @@ void RenameCommands::createDialogs() {
 void RenameCommands::setRunActive(bool active) {
     runActive_ = active;
     bar_.setRunActive(active);
-    updateEnabling();
 }
 
 void RenameCommands::showSettings() {
@@ -93,14 +84,7 @@ void RenameCommands::showSettings() {
     previewRename_->setChecked(confirm_.previewRename);
 }
 
-void RenameCommands::updateEnabling() {
-    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
-    rename_->setEnabled(enabled);
-    renameContext_->setEnabled(enabled);
-}
-
 void RenameCommands::listClicked() {
-    updateEnabling();
     if (bar_.isHidden())
         return;
     bar_.clearField();

@@ -48,8 +48,6 @@ public:
     void setRunActive(bool active);
     // The settings have been read (start-up, reset): the check marks and the bar follow them.
     void showSettings();
-    // A menu holding Rename opens: it needs a selected line.
-    void updateEnabling();
     // The rename bar's part of the item-list click handling (ListBox1Click): in "Rename" mode,
     // with exactly one line selected, the focused line's name goes into the bar's field.
     void listClicked();

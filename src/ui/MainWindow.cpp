@@ -27,6 +27,7 @@
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
+#include "ui/preview/PreviewCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
@@ -107,6 +108,7 @@ void MainWindow::createDialogs() {
     checksumCommands_->createDialogs();
     fileOpsCommands_->createDialogs();
     copyMoveCommands_->createDialogs();
+    previewCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
 }
 
@@ -210,6 +212,18 @@ void MainWindow::composeCommands() {
             &BookmarkCommands::showBookmarks);
     connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
             &MainWindow::dirAllClick);
+    previewCommands_ = std::make_unique<PreviewCommands>(context_, *leftPane_, *listPages_,
+                                                         configCommands_->windowSettings());
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, previewCommands_.get(),
+            &PreviewCommands::showSettings);
+    connect(previewCommands_.get(), &PreviewCommands::paneHeightChanged, configCommands_.get(),
+            &ConfigCommands::setPreviewHeight);
+    connect(previewCommands_.get(), &PreviewCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    connect(navCommands_.get(), &NavCommands::previewStopRequested, previewCommands_.get(),
+            &PreviewCommands::stopPreview);
+    connect(fileOpsCommands_.get(), &FileOpsCommands::focusedEntryViewRequested,
+            previewCommands_.get(), &PreviewCommands::viewFocusedEntry);
 }
 
 void MainWindow::buildMenus() {
@@ -230,6 +244,7 @@ void MainWindow::buildMenus() {
     view->setObjectName(QStringLiteral("View1"));
     view->addAction(navCommands_->refreshViewAction());
     view->addAction(renameCommands_->showRenameAction());
+    view->addAction(previewCommands_->showPreviewAction());
 
     itemsMenu_ = menuBar()->addMenu(QStringLiteral("&Items"));
     itemsMenu_->setObjectName(QStringLiteral("Items1"));
@@ -237,6 +252,8 @@ void MainWindow::buildMenus() {
     itemsMenu_->addSeparator();
     itemsMenu_->addAction(renameCommands_->renameAction());
     itemsMenu_->addAction(splitJoinCommands_->splitJoinAction());
+    itemsMenu_->addAction(previewCommands_->viewTextAction());
+    itemsMenu_->addAction(previewCommands_->playAction());
     itemsMenu_->addSeparator();
     for (QAction* action : copyMoveCommands_->menuActions())
         itemsMenu_->addAction(action);
@@ -256,6 +273,8 @@ void MainWindow::buildMenus() {
             &FileOpsCommands::updateEnabling);
     connect(itemsMenu_, &QMenu::aboutToShow, copyMoveCommands_.get(),
             &CopyMoveCommands::updateEnabling);
+    connect(itemsMenu_, &QMenu::aboutToShow, previewCommands_.get(),
+            &PreviewCommands::updateEnabling);
     buildItemsPopup();
     // The tree's context menu starts with the scan commands.
     navCommands_->treeMenu()->insertActions(navCommands_->refreshAction(),
@@ -286,6 +305,8 @@ void MainWindow::buildItemsPopup() {
     itemsPopup_->setObjectName(QStringLiteral("PopupMenu3"));
     itemsPopup_->addAction(renameCommands_->renameContextAction());
     itemsPopup_->addAction(splitJoinCommands_->splitJoinContextAction());
+    itemsPopup_->addAction(previewCommands_->viewTextContextAction());
+    itemsPopup_->addAction(previewCommands_->playContextAction());
     itemsPopup_->addSeparator();
     for (QAction* action : copyMoveCommands_->contextActions())
         itemsPopup_->addAction(action);
@@ -305,6 +326,8 @@ void MainWindow::buildItemsPopup() {
             &FileOpsCommands::updateEnabling);
     connect(itemsPopup_, &QMenu::aboutToShow, copyMoveCommands_.get(),
             &CopyMoveCommands::updateEnabling);
+    connect(itemsPopup_, &QMenu::aboutToShow, previewCommands_.get(),
+            &PreviewCommands::updateEnabling);
     ItemListView* list = listPages_->itemView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -389,6 +412,7 @@ void MainWindow::listBox1Click() {
         setStatus(attributes ? name + attributeLetters(*attributes) : name);
     }
     renameCommands_->listClicked();
+    previewCommands_->viewFocusedEntry();
 }
 
 }  // namespace kestrix::ui

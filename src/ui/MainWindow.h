@@ -38,6 +38,7 @@ class ListPages;
 class LogCommands;
 class NavCommands;
 class OutputCommands;
+class PreviewCommands;
 class RenameBar;
 class ChecksumCommands;
 class CopyMoveCommands;
@@ -192,6 +193,7 @@ private:
     std::unique_ptr<SplitJoinCommands> splitJoinCommands_;
     std::unique_ptr<ListCommands> listCommands_;
     std::unique_ptr<BookmarkCommands> bookmarkCommands_;
+    std::unique_ptr<PreviewCommands> previewCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -1,6 +1,8 @@
 // Runs every UI test class in one process; QApplication is shared by all of them.
 #include <QApplication>
 
+#include "ui/preview/MediaBackend.h"
+
 namespace kestrix::ui::test {
 int runCriteriaPanelTests(int argc, char** argv);
 int runScanCommandsTests(int argc, char** argv);
@@ -16,9 +18,13 @@ int runStartupTests(int argc, char** argv);
 int runCloseTests(int argc, char** argv);
 int runListCommandsTests(int argc, char** argv);
 int runNavCommandsTests(int argc, char** argv);
+int runPreviewCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
+    // The real player, on a machine without a sound card: GStreamer's automatic audio sink
+    // falls back to one that plays into nothing.
+    kestrix::ui::chooseMediaBackend();
     QApplication app(argc, argv);
     using namespace kestrix::ui::test;
     int failures = 0;
@@ -36,5 +42,6 @@ int main(int argc, char** argv) {
     failures += runCloseTests(argc, argv);
     failures += runListCommandsTests(argc, argv);
     failures += runNavCommandsTests(argc, argv);
+    failures += runPreviewCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

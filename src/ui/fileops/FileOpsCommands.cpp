@@ -140,6 +140,7 @@ void FileOpsCommands::deleteSelectedItems(DeleteMode mode) {
         return;
     emit renameBarClearRequested();
     showPlace(result->topLine);
+    emit focusedEntryViewRequested();
 }
 
 void FileOpsCommands::attribSelectedItems() {

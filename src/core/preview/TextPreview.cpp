@@ -13,8 +13,8 @@ bool readTextPreview(FileSystem& fs, const std::string& path, std::string& text,
         path,
         [&](std::string_view block) {
             const std::size_t room = limit - text.size();
+            cut = block.size() > room;
             text.append(block.substr(0, std::min(room, block.size())));
-            cut = block.size() >= room;
             return !cut;
         },
         error);

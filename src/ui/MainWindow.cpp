@@ -398,7 +398,7 @@ void MainWindow::enterScanToFileMode() {
 }
 
 // ListBox1Click: the clicked entry's full name with its attributes read live, or the number of
-// selected entries; then the rename bar is fed with the line (the preview pane joins here).
+// selected entries; then the rename bar is fed with the line, and the preview shows it.
 void MainWindow::listBox1Click() {
     const std::ptrdiff_t focused = items_.focused();
     if (focused < 0 || static_cast<std::size_t>(focused) >= items_.size())

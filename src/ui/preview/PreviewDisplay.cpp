@@ -56,9 +56,6 @@ PreviewDisplay::PreviewDisplay(QWidget* parent) : QWidget(parent) {
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->hide();
-    video_ = new QVideoWidget(this);
-    video_->setObjectName(QStringLiteral("VideoDisplay"));
-    video_->hide();
     showCaption(QStringLiteral("No preview"), Qt::gray);
 }
 
@@ -97,9 +94,21 @@ void PreviewDisplay::showText(const QString& text) {
 }
 
 void PreviewDisplay::showVideo(bool shown) {
-    video_->setVisible(shown);
+    if (video_ == nullptr && !shown)
+        return;
+    videoOutput()->setVisible(shown);
     if (shown)
         video_->raise();
+}
+
+QVideoWidget* PreviewDisplay::videoOutput() {
+    if (video_ == nullptr) {
+        video_ = new QVideoWidget(this);
+        video_->setObjectName(QStringLiteral("VideoDisplay"));
+        video_->setGeometry(rect());
+        video_->hide();
+    }
+    return video_;
 }
 
 bool PreviewDisplay::pictureShown() const {
@@ -146,7 +155,8 @@ void PreviewDisplay::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     caption_->setGeometry(rect());
     text_->setGeometry(rect());
-    video_->setGeometry(rect());
+    if (video_ != nullptr)
+        video_->setGeometry(rect());
     placePicture();
 }
 

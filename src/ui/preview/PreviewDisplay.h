@@ -54,7 +54,9 @@ public:
 
     PictureView* pictureView() const { return picture_; }
     QPlainTextEdit* textView() const { return text_; }
-    QVideoWidget* videoOutput() const { return video_; }
+    // Made on first use: the media backend starts with the first file played, not with the
+    // window.
+    QVideoWidget* videoOutput();
 
 signals:
     // The wheel applied to the picture; the view is now `size`.

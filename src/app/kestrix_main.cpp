@@ -13,11 +13,13 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramPicture.h"
 #include "ui/SplashWindow.h"
+#include "ui/preview/MediaBackend.h"
 
 int main(int argc, char** argv) {
     // From the first moment: a SIGTERM during start-up waits in the pipe until the window can
     // close as the user would close it.
     kestrix::watchTerminationSignals();
+    kestrix::ui::chooseMediaBackend();
     QApplication app(argc, argv);
     // Qt has taken its own options (-platform, -style, ...) out of argv; the rest are ours.
     const std::vector<std::string> args(argv, argv + argc);

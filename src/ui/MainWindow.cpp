@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/base/AbsolutePath.h"
@@ -37,6 +39,7 @@
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/preview/PreviewCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
@@ -119,6 +122,7 @@ void MainWindow::createDialogs() {
     checksumCommands_->createDialogs();
     fileOpsCommands_->createDialogs();
     copyMoveCommands_->createDialogs();
+    previewCommands_->createDialogs();
     splitJoinCommands_->createDialogs();
     printCommands_->createDialogs();
     dirCommands_->createDialogs();
@@ -260,6 +264,28 @@ void MainWindow::composeCommands() {
     auto* resetSize = new QAction(this);
     resetSize->setObjectName(QStringLiteral("Resetwindowsize1"));
     connect(resetSize, &QAction::triggered, this, &MainWindow::resetWindowSize);
+    previewCommands_ = std::make_unique<PreviewCommands>(context_, *leftPane_, *listPages_,
+                                                         configCommands_->windowSettings());
+    connect(configCommands_.get(), &ConfigCommands::settingsShown, previewCommands_.get(),
+            &PreviewCommands::showSettings);
+    connect(previewCommands_.get(), &PreviewCommands::paneHeightChanged, configCommands_.get(),
+            &ConfigCommands::setPreviewHeight);
+    connect(previewCommands_.get(), &PreviewCommands::renameBarClearRequested, renameBar_,
+            &RenameBar::clearField);
+    connect(navCommands_.get(), &NavCommands::previewStopRequested, previewCommands_.get(),
+            &PreviewCommands::stopPreview);
+    connect(fileOpsCommands_.get(), &FileOpsCommands::focusedEntryViewRequested,
+            previewCommands_.get(), &PreviewCommands::viewFocusedEntry);
+    connect(previewCommands_.get(), &PreviewCommands::printRequested, printCommands_.get(),
+            [this](const QString& text, const QImage& picture) {
+                if (!picture.isNull()) {
+                    printCommands_->printPicture(picture);
+                    return;
+                }
+                QTextDocument document;
+                document.setPlainText(text);
+                printCommands_->printText(document);
+            });
 }
 
 void MainWindow::buildMenus() {
@@ -365,7 +391,7 @@ void MainWindow::connectKeys() {
         {Qt::Key_V, ShiftLetter,
          [this] {
              leftPane_->showTab(LeftTab::Tree);
-             emit previewToggleRequested();
+             previewCommands_->togglePreview();
          }},
         {Qt::Key_F1, FKey, [this] { helpCommands_->showHelpTopics(); }},
         {Qt::Key_F2, FKey, [this] { navCommands_->refresh(); }},
@@ -442,7 +468,7 @@ void MainWindow::enterScanToFileMode() {
 }
 
 // ListBox1Click: the clicked entry's full name with its attributes read live, or the number of
-// selected entries; then the rename bar is fed with the line (the preview pane joins here).
+// selected entries; then the rename bar is fed with the line, and the preview shows it.
 void MainWindow::listBox1Click() {
     const std::ptrdiff_t focused = items_.focused();
     if (focused < 0 || static_cast<std::size_t>(focused) >= items_.size())
@@ -456,6 +482,7 @@ void MainWindow::listBox1Click() {
         setStatus(attributes ? name + attributeLetters(*attributes) : name);
     }
     renameCommands_->listClicked();
+    previewCommands_->viewFocusedEntry();
 }
 
 }  // namespace kestrix::ui

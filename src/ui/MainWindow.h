@@ -44,6 +44,7 @@ class NavCommands;
 class OutputCommands;
 class PrintCommands;
 class PreferencesCommands;
+class PreviewCommands;
 class RenameBar;
 class ChecksumCommands;
 class CopyMoveCommands;
@@ -117,12 +118,6 @@ public:
 signals:
     // Shut-down has run and the window is closing: the program ends.
     void closed();
-    // Shift+V: toggle the preview, after the "Tree" tab shows.
-    void previewToggleRequested();
-    // The left panel's tab changed: the preview stops.
-    void previewStopRequested();
-    // "Reset windowsize": the preview panel takes this height.
-    void previewHeightReset(int pixels);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -225,6 +220,7 @@ private:
     std::unique_ptr<HelpCommands> helpCommands_;
     std::unique_ptr<ItemCommands> itemCommands_;
     std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<PreviewCommands> previewCommands_;
 
     std::string status_;
     QElapsedTimer statusShown_;

@@ -9,6 +9,7 @@
 #include "ui/DialogRunner.h"
 #include "ui/MainWindow.h"
 #include "ui/config/ConfigCommands.h"
+#include "ui/preview/PreviewCommands.h"
 #include "ui/widgets/TrayIcon.h"
 
 namespace kestrix::ui {
@@ -21,6 +22,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Closing is always allowed, and the shut-down runs once however often close is asked.
+    previewCommands_->stopPreview();
     if (!state_.closeDown)
         configCommands_->shutDown();
     trayIcon_->hide();

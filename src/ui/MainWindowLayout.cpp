@@ -10,6 +10,7 @@
 #include "ui/fileops/CopyMoveCommands.h"
 #include "ui/models/ItemListModel.h"
 #include "ui/nav/LeftPane.h"
+#include "ui/preview/PreviewCommands.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 
@@ -59,7 +60,7 @@ void MainWindow::resetWindowSize() {
     setMinimumWidth(std::max(SmallestWidth, FirstLeftWidth + RightPanelMinimum + RightPanelSlack));
     resize(FirstWidth, FirstHeight);
     splitter_->setSizes({FirstLeftWidth, splitter_->width() - FirstLeftWidth});
-    emit previewHeightReset(FirstPreviewHeight);
+    previewCommands_->setPaneHeight(FirstPreviewHeight);
     copyMoveCommands_->resetDialogSize();
 }
 
@@ -69,7 +70,7 @@ void MainWindow::leftTabClicked(int index) {
     if (index < 0)
         return;
     leftPane_->setCurrentIndex(index);
-    emit previewStopRequested();
+    previewCommands_->stopPreview();
     static const char* const pageLists[] = {"TreeView1", "CheckListBox2", "CheckListBox1"};
     QWidget* target = nullptr;
     if (listPages_->itemsShowing())

@@ -20,6 +20,7 @@
 #include "ui/models/ItemListModel.h"
 #include "ui/output/OutputCommands.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/preview/PreviewCommands.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
@@ -52,6 +53,7 @@ void MainWindow::dirAllClick() {
 
 void MainWindow::stopClick() {
     driver_.stopCommand();
+    previewCommands_->stopPreview();
 }
 
 // F4 logs the argument and starts the scan without the Scan button's handler.
@@ -95,6 +97,8 @@ void MainWindow::runBatch(const std::function<void()>& command) {
 // Events run during a scan or a batch (Stop and Esc reach it that way), so every way of starting
 // a run is shut while `command` runs; Stop stays open.
 void MainWindow::runGuarded(const std::function<void()>& command) {
+    // Every scan and batch stops the preview first.
+    previewCommands_->stopPreview();
     setRunActive(true);
     try {
         command();
@@ -119,6 +123,7 @@ void MainWindow::setRunActive(bool active) {
     printCommands_->setRunActive(active);
     preferencesCommands_->setRunActive(active);
     commandTable_->setRunActive(active);
+    previewCommands_->setRunActive(active);
 }
 
 void MainWindow::afterScan() {

@@ -43,8 +43,9 @@ private slots:
 
 void CloseTest::closeWritesTheWindowAndTheNextStartTakesItBack() {
     ProgramHome home;
-    home.writeSettings({"[Form]", "Split=333", "Split2=25", "[Prefs]", "Shst=1", "Scann=0",
-                        "Sdir=1", "mDir=%DOCS%", "Logs=1", "Hist=5"});
+    // The preview pane is off, so that its collapsed height comes back as it was.
+    home.writeSettings({"[Form]", "Split=333", "Split2=25", "[Prefs]", "Preview=0", "Shst=1",
+                        "Scann=0", "Sdir=1", "mDir=%DOCS%", "Logs=1", "Hist=5"});
     QFile(home.documentsPath("a.txt")).open(QIODevice::WriteOnly);
     {
         WindowHarness harness(home, {});

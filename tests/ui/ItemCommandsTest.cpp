@@ -486,8 +486,6 @@ void ItemCommandsTest::layoutRules() {
     // A left tab chosen by the user: with the "Items" page showing, the item list takes the
     // focus; with the "Log" page, the new tab's list does.
     auto* left = harness.find<QTabWidget>("LeftPanel");
-    int stops = 0;
-    connect(&window, &MainWindow::previewStopRequested, this, [&] { ++stops; });
     treeView->setFocus();
     emit left->tabBarClicked(1);
     QCOMPARE(left->currentIndex(), 1);
@@ -496,7 +494,6 @@ void ItemCommandsTest::layoutRules() {
     pages->setCurrentIndex(2);
     emit left->tabBarClicked(2);
     QVERIFY(harness.find<QWidget>("CheckListBox1")->hasFocus());
-    QCOMPARE(stops, 2);
     window.setStatus("before");
     emit pages->tabBarClicked(0);
     QCOMPARE(harness.statusText(), QString());

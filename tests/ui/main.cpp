@@ -1,6 +1,8 @@
 // Runs every UI test class in one process; QApplication is shared by all of them.
 #include <QApplication>
 
+#include "ui/preview/MediaBackend.h"
+
 namespace kestrix::ui::test {
 int runCriteriaPanelTests(int argc, char** argv);
 int runScanCommandsTests(int argc, char** argv);
@@ -21,9 +23,13 @@ int runDirCommandsTests(int argc, char** argv);
 int runConfigCommandsTests(int argc, char** argv);
 int runInfoCommandsTests(int argc, char** argv);
 int runItemCommandsTests(int argc, char** argv);
+int runPreviewCommandsTests(int argc, char** argv);
 }  // namespace kestrix::ui::test
 
 int main(int argc, char** argv) {
+    // The real player, on a machine without a sound card: GStreamer's automatic audio sink
+    // falls back to one that plays into nothing.
+    kestrix::ui::chooseMediaBackend();
     QApplication app(argc, argv);
     using namespace kestrix::ui::test;
     int failures = 0;
@@ -46,5 +52,6 @@ int main(int argc, char** argv) {
     failures += runConfigCommandsTests(argc, argv);
     failures += runInfoCommandsTests(argc, argv);
     failures += runItemCommandsTests(argc, argv);
+    failures += runPreviewCommandsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

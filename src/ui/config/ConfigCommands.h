@@ -58,6 +58,8 @@ public:
     void shutDown();
     // A scan runs: the settings stay as they are until it is over.
     void setRunActive(bool active);
+    // The preview pane's height, kept as Split2 at the next shut-down.
+    void setPreviewHeight(int height) { previewHeight_ = height; }
 
     // What the settings are read into and written from, and what that work goes through.
     ConfigTargets configTargets();
@@ -100,8 +102,7 @@ private:
     WindowSettings windowSettings_;
     SavedHistories histories_;
     int leftPaneWidth_ = 241;
-    // The preview pane is not built yet: its height passes from the settings file through to the
-    // next shut-down unchanged.
+    // The preview pane's height: read from the settings file, then told by the pane.
     int previewHeight_ = 181;
 };
 

@@ -125,6 +125,7 @@ void FileOpsCommands::deleteSelectedItems(DeleteMode mode) {
         return;
     emit renameBarClearRequested();
     showPlace(result->topLine);
+    emit focusedEntryViewRequested();
 }
 
 void FileOpsCommands::attribSelectedItems() {

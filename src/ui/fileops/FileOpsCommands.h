@@ -59,6 +59,8 @@ signals:
     void treeRefreshRequested();
     // The rename bar's field is emptied after a run.
     void renameBarClearRequested();
+    // After Delete or Purge the newly focused entry is shown in the preview (ViewFile).
+    void focusedEntryViewRequested();
 
 private:
     QAction* addAction(const QString& caption, const QString& name);

@@ -40,7 +40,7 @@ void SplitJoinCommands::joinSelectedItems() {
         context_.ui.showMessage(MessageKind::Information, "Cannot join from empty item list");
         return;
     }
-    // The preview pane stops here once the window has one (StopPreview).
+    // The run stops the preview first (StopPreview), as every batch does.
     const std::int64_t start = context_.clock.monotonicMs();
     int itemCount = 0;
     context_.host.runBatch([&] { itemCount = showDialog(); });

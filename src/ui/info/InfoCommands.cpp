@@ -17,12 +17,8 @@ InfoCommands::InfoCommands(const WindowContext& context)
     : QObject(&context.window), context_(context) {
     fileInfo_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals2"));
     fileInfoContext_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals3"));
-    for (QAction* action : {fileInfo_, fileInfoContext_}) {
-        action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    for (QAction* action : {fileInfo_, fileInfoContext_})
         connect(action, &QAction::triggered, this, &InfoCommands::showFileInfo);
-    }
-    // The menu's copy of the key stays with its menu, so that Alt+F has one owner.
-    fileInfoContext_->setShortcutContext(Qt::WidgetShortcut);
     directoryInfo_ =
         addAction(QStringLiteral("Directory info..."), QStringLiteral("Directoryinfo1"));
     driveInfo_ = addAction(QStringLiteral("Drive info..."), QStringLiteral("Driveinfo1"));
@@ -53,12 +49,6 @@ void InfoCommands::createDialogs() {
     aboutBox_ = new AboutBox(toQString(context_.state.webPage), &context_.window);
     connect(aboutBox_, &AboutBox::webPageRequested, this,
             [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
-}
-
-void InfoCommands::updateEnabling() {
-    const bool selected = context_.items.selectedCount() > 0;
-    fileInfo_->setEnabled(selected);
-    fileInfoContext_->setEnabled(selected);
 }
 
 void InfoCommands::showFigures(FiguresWindow& window, const QString& caption,

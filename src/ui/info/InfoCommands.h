@@ -26,8 +26,6 @@ public:
     explicit InfoCommands(const WindowContext& context);
     ~InfoCommands() override;
 
-    QAction* fileInfoAction() const { return fileInfo_; }
-    QAction* fileInfoContextAction() const { return fileInfoContext_; }
     QAction* directoryInfoAction() const { return directoryInfo_; }
     QAction* driveInfoAction() const { return driveInfo_; }
     QAction* informationAction() const { return information_; }
@@ -35,8 +33,6 @@ public:
 
     // The windows live as long as the main window.
     void createDialogs();
-    // A menu holding "File info..." opens: it needs a selected line.
-    void updateEnabling();
 
 public slots:
     // Information2Click, SpeedButton22Click, F12: the "Kestrix - Information" window.

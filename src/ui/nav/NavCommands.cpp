@@ -161,8 +161,9 @@ void NavCommands::moveToInitialDirectory() {
 
 // ScanChangedDir; the tree's menu follows the new folder.
 void NavCommands::scanChangedDir() {
-    const ChangeHooks hooks{
-        [this] { leftPane_.showTab(LeftTab::Tree); }, {}, [this] { emit scanRequested(); }};
+    const ChangeHooks hooks{[this] { leftPane_.showTab(LeftTab::Tree); },
+                            [this] { emit previewStopRequested(); },
+                            [this] { emit scanRequested(); }};
     kestrix::scanChangedDir(context_.state, context_.log, context_.ui, history_, hooks);
     showAddresses();
     updateEnabling();

@@ -67,6 +67,8 @@ public:
 signals:
     // AutoScan: the Scan button's command is to run on the selected folder.
     void scanRequested();
+    // A change of folder stops the preview.
+    void previewStopRequested();
 
 private:
     QAction* addAction(const QString& caption, const QString& name);

@@ -31,18 +31,12 @@ PrintCommands::PrintCommands(const WindowContext& context, ListPages& lists, Top
                              &PrintCommands::printerFont);
     printSelected_ = addAction(QStringLiteral("Print selected items"), QStringLiteral("Print2"),
                                &PrintCommands::printSelectedItems);
-    printSelected_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printSelectedContext_ = addAction(QStringLiteral("Print selected items"),
                                       QStringLiteral("Print3"), &PrintCommands::printSelectedItems);
     printLog_ = addAction(QStringLiteral("Print log"), QStringLiteral("Printlog1"),
                           &PrintCommands::printLog);
 
     connect(&top_, &TopPanel::directPrintClicked, this, &PrintCommands::directPrint);
-    connect(lists.itemModel(), &ItemListModel::listSelectionChanged, this,
-            &PrintCommands::updateEnabling);
-    connect(lists.itemModel(), &QAbstractItemModel::modelReset, this,
-            &PrintCommands::updateEnabling);
-    updateEnabling();
     showPrinterName();
 }
 
@@ -65,16 +59,8 @@ void PrintCommands::createDialogs() {
 }
 
 void PrintCommands::setRunActive(bool active) {
-    runActive_ = active;
     for (QAction* action : {print_, printLog_})
         action->setEnabled(!active);
-    updateEnabling();
-}
-
-void PrintCommands::updateEnabling() {
-    const bool enabled = !runActive_ && context_.items.selectedCount() > 0;
-    printSelected_->setEnabled(enabled);
-    printSelectedContext_->setEnabled(enabled);
 }
 
 void PrintCommands::showPrinterName() {

@@ -37,15 +37,11 @@ public:
     QAction* printAction() const { return print_; }
     QAction* printerSetupAction() const { return printerSetup_; }
     QAction* printerFontAction() const { return printerFont_; }
-    QAction* printSelectedAction() const { return printSelected_; }
-    QAction* printSelectedContextAction() const { return printSelectedContext_; }
     QAction* printLogAction() const { return printLog_; }
 
     void createDialogs();
     // A scan or a batch runs: no print starts until it is over.
     void setRunActive(bool active);
-    // Print selected items needs a selected line.
-    void updateEnabling();
     // The direct-print button's hint follows the printer (at start-up, reset and after setup).
     void showPrinterName();
     // Whether a printer is installed; tests replace the question to the print system.
@@ -84,7 +80,6 @@ private:
     PrinterTarget target_;
     PrintDialog* dialog_ = nullptr;
     QString lastPdfFile_;
-    bool runActive_ = false;
 
     QAction* print_ = nullptr;
     QAction* printerSetup_ = nullptr;

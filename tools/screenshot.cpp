@@ -37,8 +37,6 @@ void expandChild(QTreeView& tree, const QModelIndex& parent, const QString& text
     }
 }
 
-}  // namespace
-
 // A small landscape: sky, sun and hills.
 bool paintPicture(const QString& path) {
     QImage picture(480, 320, QImage::Format_RGB32);

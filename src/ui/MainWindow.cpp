@@ -233,7 +233,7 @@ void MainWindow::composeCommands() {
             &BookmarkCommands::showBookmarks);
     connect(splitJoinCommands_.get(), &SplitJoinCommands::listingRequested, this,
             &MainWindow::dirAllClick);
-    printCommands_ = std::make_unique<PrintCommands>(context_, *listPages_, *topPanel_);
+    printCommands_ = std::make_unique<PrintCommands>(context_, *topPanel_);
     connect(configCommands_.get(), &ConfigCommands::settingsShown, printCommands_.get(),
             &PrintCommands::showPrinterName);
     logCommands_->addPrintLogAction(printCommands_->printLogAction());

@@ -12,15 +12,13 @@
 #include "ui/DialogRunner.h"
 #include "ui/QtText.h"
 #include "ui/TopPanel.h"
-#include "ui/models/ItemListModel.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/print/PrinterFont.h"
 #include "ui/print/QtPrintJob.h"
-#include "ui/widgets/ListPages.h"
 
 namespace kestrix::ui {
 
-PrintCommands::PrintCommands(const WindowContext& context, ListPages& lists, TopPanel& top)
+PrintCommands::PrintCommands(const WindowContext& context, TopPanel& top)
     : QObject(&context.window), context_(context), top_(top) {
     print_ = addAction(QStringLiteral("&Print..."), QStringLiteral("Print1"),
                        &PrintCommands::printWithDialogs);

@@ -16,7 +16,6 @@ class QTextDocument;
 
 namespace kestrix::ui {
 
-class ListPages;
 class PrintDialog;
 class QtPrintJob;
 class TopPanel;
@@ -31,7 +30,7 @@ class PrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    PrintCommands(const WindowContext& context, ListPages& lists, TopPanel& top);
+    PrintCommands(const WindowContext& context, TopPanel& top);
     ~PrintCommands() override;
 
     QAction* printAction() const { return print_; }

@@ -219,7 +219,10 @@ void InfoCommandsTest::everyDialogsHelpButtonOpensItsTopic() {
         const char* page;
     } dialogs[] = {{"Attrib2", "TForm9", "2090.html"},
                    {"Copyto2", "TForm8", "2080.html"},
-                   {"Rename2", "TForm11", "2110.html"}};
+                   {"Rename2", "TForm11", "2110.html"},
+                   {"Print1", "TForm20", "2130.html"},
+                   {"Preferences1", "TForm4", "2040.html"},
+                   {"CreateDirectory1", "TForm21", "2150.html"}};
     for (const auto& d : dialogs) {
         selectNames(harness, {"a.txt"});
         QString page;

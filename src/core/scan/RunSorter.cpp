@@ -1,0 +1,50 @@
+#include "core/scan/RunSorter.h"
+
+namespace kestrix {
+
+RunSorter::~RunSorter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::future<SortedLines> RunSorter::sort(const std::vector<std::string>& lines,
+                                         std::size_t shared) {
+    std::packaged_task<SortedLines()> task(
+        [&lines, shared] { return sortedOrder(lines.data(), lines.size(), shared); });
+    std::future<SortedLines> result = task.get_future();
+    if (std::thread::hardware_concurrency() < 2) {
+        task();
+        return result;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (!thread_.joinable())
+            thread_ = std::thread(&RunSorter::work, this);
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void RunSorter::work() {
+    for (;;) {
+        std::packaged_task<SortedLines()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_)
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace kestrix

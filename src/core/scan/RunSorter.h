@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/scan/LineOrder.h"
+
+namespace kestrix {
+
+// Sorts runs of lines on a thread of its own, so that a walk goes on finding the next lines while
+// the last ones are put in order. The thread starts with the first run; on a machine with a
+// single processor each run is sorted at once on the caller's thread instead.
+class RunSorter {
+public:
+    RunSorter() = default;
+    RunSorter(const RunSorter&) = delete;
+    RunSorter& operator=(const RunSorter&) = delete;
+    // Runs not begun yet are dropped (their futures report a broken promise); the one being
+    // sorted is finished first.
+    ~RunSorter();
+
+    // The order of `lines` (see sortedOrder). They are read on the sorter's thread until the
+    // result is ready: the caller keeps them as they are until then, and may read them too.
+    std::future<SortedLines> sort(const std::vector<std::string>& lines, std::size_t shared);
+
+private:
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<SortedLines()>> tasks_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace kestrix

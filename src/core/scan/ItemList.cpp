@@ -112,14 +112,27 @@ const std::string& ItemList::collectedLine(std::size_t index) const {
         runs_.begin(), runs_.end(), index,
         [](std::size_t at, const std::unique_ptr<Run>& run) { return at < run->start; });
     const Run& run = **std::prev(after);
-    return run.lines[index - run.start];
+    const std::size_t added = index - run.start;
+    if (!run.sorted.valid())
+        return run.lines[added];
+    const std::vector<std::size_t>& order = run.sorted.get().order;  // waits for the sorter
+    return run.lines[static_cast<std::size_t>(std::find(order.begin(), order.end(), added) -
+                                              order.begin())];
 }
 
 void ItemList::takeBackRuns() {
     for (const std::unique_ptr<Run>& run : runs_) {
-        if (run->sorted.valid())
-            run->sorted.wait();  // the sorter reads the lines until then
-        std::move(run->lines.begin(), run->lines.end(), std::back_inserter(lines_));
+        const std::size_t from = lines_.size();
+        lines_.resize(from + run->lines.size());
+        if (!run->sorted.valid()) {
+            std::move(run->lines.begin(), run->lines.end(),
+                      lines_.begin() + static_cast<std::ptrdiff_t>(from));
+            continue;
+        }
+        // Back in the order they came.
+        const std::vector<std::size_t>& order = run->sorted.get().order;  // waits for the sorter
+        for (std::size_t i = 0; i < order.size(); ++i)
+            lines_[from + order[i]] = std::move(run->lines[i]);
     }
     runs_.clear();
     collected_ = 0;
@@ -226,32 +239,44 @@ void ItemList::mergePending(const std::function<void()>& between) {
     std::vector<LineTournament::Run> runs;
     std::vector<std::string*> bases;  // where each run's lines lie
     std::vector<std::size_t> starts;  // the list index of each run's first line
-    std::vector<SortedLines> orders;  // of all runs but the first (not to move: runs point in)
+    // Of a run whose lines lie in list order: where each was added among them.
+    std::vector<const std::size_t*> origins;
+    // Of the runs sorted here (reserved, so that what the runs point at stays put).
+    std::vector<SortedLines> orders;
     orders.reserve(runs_.size() + 1);
     const auto addRun = [&](std::string* lines, std::size_t start, std::size_t count,
-                            const SortedLines* sorted, const std::size_t* common) {
+                            const std::size_t* order, const std::size_t* common,
+                            const std::size_t* origin) {
         if (count == 0)
             return;
-        runs.push_back({lines, sorted ? sorted->order.data() : nullptr,
-                        sorted ? sorted->common.data() : common, count});
+        runs.push_back({lines, order, common, count});
         bases.push_back(lines);
         starts.push_back(start);
+        origins.push_back(origin);
     };
     // What each line there before shares with the one before it.
     std::vector<std::size_t> common(pendingFrom_);
     for (std::size_t i = 1; i < pendingFrom_; ++i)
         common[i] = foldedCommonPrefix(lines_[i - 1], lines_[i]);
-    addRun(lines_.data(), 0, pendingFrom_, nullptr, common.data());
+    addRun(lines_.data(), 0, pendingFrom_, nullptr, common.data(), nullptr);
     const std::size_t unsorted = lines_.size() - pendingFrom_;
     if (unsorted > 0) {
-        orders.push_back(sortedOrder(lines_.data() + pendingFrom_, unsorted));
-        addRun(lines_.data() + pendingFrom_, pendingFrom_, unsorted, &orders.back(), nullptr);
+        const SortedLines& sorted =
+            orders.emplace_back(sortedOrder(lines_.data() + pendingFrom_, unsorted));
+        addRun(lines_.data() + pendingFrom_, pendingFrom_, unsorted, sorted.order.data(),
+               sorted.common.data(), nullptr);
     }
     for (const std::unique_ptr<Run>& run : runs_) {
-        orders.push_back(run->sorted.valid()
-                             ? run->sorted.get()
-                             : sortedOrder(run->lines.data(), run->lines.size(), run->shared));
-        addRun(run->lines.data(), run->start, run->lines.size(), &orders.back(), nullptr);
+        if (run->sorted.valid()) {
+            const SortedLines& sorted = run->sorted.get();  // waits for the sorter
+            addRun(run->lines.data(), run->start, run->lines.size(), nullptr, sorted.common.data(),
+                   sorted.order.data());
+            continue;
+        }
+        const SortedLines& sorted =
+            orders.emplace_back(sortedOrder(run->lines.data(), run->lines.size(), run->shared));
+        addRun(run->lines.data(), run->start, run->lines.size(), sorted.order.data(),
+               sorted.common.data(), nullptr);
     }
 
     // One pass over every run at once, the selection carried: the heads of the runs stay in the
@@ -268,7 +293,8 @@ void ItemList::mergePending(const std::function<void()>& between) {
         std::string& line = bases[taken.run][taken.line];
         stepBytes += line.size();
         lines.push_back(std::move(line));
-        selected.push_back(selected_[starts[taken.run] + taken.line]);
+        const std::size_t added = origins[taken.run] ? origins[taken.run][taken.line] : taken.line;
+        selected.push_back(selected_[starts[taken.run] + added]);
         if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
             stepLines = stepBytes = 0;
             between();

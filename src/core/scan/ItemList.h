@@ -79,14 +79,15 @@ public:
     static bool lineLess(const std::string& a, const std::string& b);
 
 private:
-    // Lines added to a sorted list while updating is suspended, as they came; handed to the
-    // sorter when full and left unchanged from then on.
+    // Lines added to a sorted list while updating is suspended: as they came until the run is
+    // full, then in list order once the sorter has put them so (`sorted.order` says where
+    // each came from).
     struct Run {
         std::size_t start = 0;  // the index of its first line in the list
         std::vector<std::string> lines;
         std::size_t bytes = 0;
         std::size_t shared = 0;  // bytes every line begins with, once folded
-        std::future<SortedLines> sorted;
+        std::shared_future<SortedLines> sorted;
     };
 
     void aboutToChange();

@@ -13,11 +13,17 @@ RunSorter::~RunSorter() {
         thread_.join();
 }
 
-std::future<SortedLines> RunSorter::sort(const std::vector<std::string>& lines,
-                                         std::size_t shared) {
-    std::packaged_task<SortedLines()> task(
-        [&lines, shared] { return sortedOrder(lines.data(), lines.size(), shared); });
-    std::future<SortedLines> result = task.get_future();
+std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string>& lines,
+                                                std::size_t shared) {
+    std::packaged_task<SortedLines()> task([&lines, shared] {
+        SortedLines sorted = sortedOrder(lines.data(), lines.size(), shared);
+        std::vector<std::string> inOrder(lines.size());
+        for (std::size_t i = 0; i < inOrder.size(); ++i)
+            inOrder[i] = std::move(lines[sorted.order[i]]);
+        lines = std::move(inOrder);
+        return sorted;
+    });
+    std::shared_future<SortedLines> result = task.get_future().share();
     if (std::thread::hardware_concurrency() < 2) {
         task();
         return result;

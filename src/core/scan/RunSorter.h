@@ -25,9 +25,10 @@ public:
     // sorted is finished first.
     ~RunSorter();
 
-    // The order of `lines` (see sortedOrder). They are read on the sorter's thread until the
-    // result is ready: the caller keeps them as they are until then, and may read them too.
-    std::future<SortedLines> sort(const std::vector<std::string>& lines, std::size_t shared);
+    // Puts `lines` in list order and tells where each came from (see sortedOrder), while they
+    // are still in this processor's cache. The caller leaves them alone until the result is
+    // ready.
+    std::shared_future<SortedLines> sort(std::vector<std::string>& lines, std::size_t shared);
 
 private:
     void work();

@@ -28,6 +28,7 @@ constexpr std::size_t MaxPathPiece = 3000;
 
 // Folders of the walk's branch kept open at most.
 constexpr std::size_t MaxOpenFolders = 64;
+constexpr std::size_t ListingBufferSize = 32 * 1024;
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -211,10 +212,7 @@ int PosixFileSystem::openFolder(const std::string& dir, const EntryStat* listedA
 }
 
 void PosixFileSystem::keepInBranch(std::string path, int fd) {
-    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kept < 0)
-        return;
-    branch_.push_back({std::move(path), kept});
+    branch_.push_back({std::move(path), fd});
     // The start stays open: every folder of the walk can be reopened by its names from there.
     if (branch_.size() > MaxOpenFolders) {
         ::close(branch_[1].fd);
@@ -240,15 +238,9 @@ ListStatus PosixFileSystem::readEntries(const std::string& dir, std::vector<DirE
                                         bool withStoredAttributes, const EntryStat* listedAs,
                                         const ListingPace* pace, bool foldersOnly) {
     out.clear();
-    const int fd = openFolder(dir, listedAs);
+    const int fd = openFolder(dir, listedAs);  // kept open in the branch, closed from there
     if (fd < 0)
         return statusOf(errno);
-    DIR* stream = ::fdopendir(fd);
-    if (stream == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        return statusOf(error);
-    }
     struct statx self {};
     const bool haveSelf = ::statx(fd, "", AT_EMPTY_PATH, StatxMask, &self) == 0;
     for (const char* dot : {".", ".."}) {
@@ -261,43 +253,52 @@ ListStatus PosixFileSystem::readEntries(const std::string& dir, std::vector<DirE
     ListStatus status = ListStatus::Ok;
     const bool paced = pace != nullptr && pace->every > 0 && pace->tick;
     std::int64_t read = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* e = ::readdir(stream);
-        if (e == nullptr) {
-            if (errno != 0)  // a failure, not the end of the folder
-                status = statusOf(errno);
-            break;
-        }
-        const char* name = e->d_name;
+    // Whether the listing goes on after this entry.
+    const auto examine = [&](const char* name, unsigned char type) {
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
+            return true;
         // A folder of a million entries takes seconds to read (minutes over a network): the
         // caller's events run in between, and may end the listing before this entry.
         if (paced && ++read % pace->every == 0 && !pace->tick())
-            break;
-        if (foldersOnly && e->d_type != DT_DIR && e->d_type != DT_UNKNOWN)
-            continue;
+            return false;
+        if (foldersOnly && type != DT_DIR && type != DT_UNKNOWN)
+            return true;
         struct statx st {};
         if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, StatxMask, &st) != 0) {
             const ListStatus unexamined = statusOf(errno);
             if (unexamined == ListStatus::NotFound)
-                continue;  // gone since it was listed
+                return true;  // gone since it was listed
             // Known by its name alone, as in a folder that can be read but not entered.
             out.push_back({name, {}, unexamined});
             if (status == ListStatus::Ok)
                 status = unexamined;
-            continue;
+            return true;
         }
         DirEntry entry{name, entryStat(name, st)};
         if (foldersOnly && !entry.stat.isDirectory())
-            continue;
+            return true;
         if (withStoredAttributes)
             entry.stat.attributes |= storedAttributes(fd, name);
         entry.stat.attributes = withNormal(entry.stat.attributes);
         out.push_back(std::move(entry));
+        return true;
+    };
+    // The entries come straight from the kernel in large batches: a DIR stream would take a
+    // descriptor of its own and examine the folder again, three calls more for every folder.
+    listing_.resize(ListingBufferSize);
+    for (bool more = true; more;) {
+        const ssize_t got = ::getdents64(fd, listing_.data(), listing_.size());
+        if (got <= 0) {
+            if (got < 0)  // a failure, not the end of the folder
+                status = statusOf(errno);
+            break;
+        }
+        for (std::size_t at = 0; more && at < static_cast<std::size_t>(got);) {
+            const auto* e = reinterpret_cast<const dirent64*>(listing_.data() + at);
+            at += e->d_reclen;
+            more = examine(e->d_name, e->d_type);
+        }
     }
-    ::closedir(stream);
     return status;
 }
 

@@ -70,11 +70,14 @@ private:
     ListStatus readEntries(const std::string& dir, std::vector<DirEntry>& out,
                            bool withStoredAttributes, const EntryStat* listedAs,
                            const ListingPace* pace, bool foldersOnly);
+    // Keeps `fd` open (and owns it) while `path` is on the walk's branch.
     void keepInBranch(std::string path, int fd);
 
     // The folders listed last, each an ancestor of the next: the start of the walk and the
     // deepest folders of its current branch.
     std::vector<OpenFolder> branch_;
+    // Where a folder's entries are read into.
+    std::vector<char> listing_;
     // The devices of the kernel's own file systems, as the mount table was when the walk began.
     std::optional<std::vector<std::uint64_t>> kernelDevices_;
 };

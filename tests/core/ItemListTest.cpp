@@ -116,6 +116,37 @@ TEST(ItemListTest, SortingGivesTheOrderOfTheLineComparison) {
     }
 }
 
+// While a scan collects lines, runs are sorted elsewhere: the lines read back as they came, a
+// selection made meanwhile stays with its line, and a change other than adding (here a removal)
+// still ends in the list's order.
+TEST(ItemListTest, CollectedLinesReadBackAndSurviveChangesWhileSuspended) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10000; ++i)
+        lines.push_back("/t/" + std::to_string((i * 7919) % 10007));
+    ItemList list;
+    list.add("/t/0 there before");
+    list.beginUpdate();
+    for (const std::string& line : lines)
+        list.add(line);
+    ASSERT_EQ(list.size(), lines.size() + 1);
+    for (std::size_t i : {std::size_t{1}, std::size_t{4096}, std::size_t{4097}, lines.size()})
+        EXPECT_EQ(list.line(i), lines[i - 1]);
+    list.setSelected(5000, true);
+    const std::string selectedLine = lines[4999];
+    list.remove(1);
+    for (const std::string& line : {std::string("/t/zz"), std::string("/t/AA")})
+        list.add(line);
+    list.endUpdate();
+
+    std::vector<std::string> expected(lines.begin() + 1, lines.end());
+    expected.insert(expected.end(), {"/t/0 there before", "/t/zz", "/t/AA"});
+    std::stable_sort(expected.begin(), expected.end(), ItemList::lineLess);
+    EXPECT_EQ(list.lines(), expected);
+    ASSERT_EQ(list.selectedCount(), 1u);
+    const auto at = std::find(list.lines().begin(), list.lines().end(), selectedLine);
+    EXPECT_TRUE(list.isSelected(static_cast<std::size_t>(at - list.lines().begin())));
+}
+
 TEST(ItemListTest, UnsortedListKeepsTheOrderOfAdding) {
     ItemList list;
     list.setSorted(false);

@@ -1,6 +1,7 @@
 #include "core/scan/ItemList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/base/Text.h"
 #include "core/scan/LineOrder.h"
@@ -25,6 +26,7 @@ void ItemList::changed() {
 void ItemList::setSorted(bool sorted) {
     if (sorted_ == sorted)
         return;
+    takeBackRuns();
     sorted_ = sorted;
     if (sorted_)
         sort();
@@ -42,11 +44,10 @@ constexpr std::size_t MergeStepBytes = std::size_t{8} << 20;
 }  // namespace
 
 void ItemList::sort() {
+    takeBackRuns();
     aboutToChange();
     sortRange(0, lines_.size(), 0);
-    common_ = {};
     pendingFrom_ = lines_.size();
-    runEnds_.clear();
     focused_ = NoFocus;
     changed();
 }
@@ -62,19 +63,18 @@ void ItemList::sortRange(std::size_t from, std::size_t to, std::size_t shared) {
     std::move(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
     std::copy(selected.begin(), selected.end(),
               selected_.begin() + static_cast<std::ptrdiff_t>(from));
-    common_.resize(lines_.size());
-    std::copy(sorted.common.begin(), sorted.common.end(),
-              common_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 std::size_t ItemList::add(std::string line) {
     longest_ = std::max(longest_, line.size());
     if (suspended_ > 0) {
-        if (sorted_)
-            collectSorted(line);
-        lines_.push_back(std::move(line));
+        if (sorted_) {
+            collectSorted(std::move(line));
+        } else {
+            lines_.push_back(std::move(line));
+        }
         selected_.push_back(0);
-        return lines_.size() - 1;
+        return size() - 1;
     }
     if (!sorted_) {
         insert(lines_.size(), std::move(line));
@@ -86,24 +86,61 @@ std::size_t ItemList::add(std::string line) {
     return index;
 }
 
-void ItemList::collectSorted(const std::string& line) {
-    if (lines_.size() - lastRunEnd() == RunLength || runBytes_ >= RunBytes) {
-        sortRange(lastRunEnd(), lines_.size(), runShared_);
-        runEnds_.push_back(lines_.size());
-        runBytes_ = 0;
+void ItemList::collectSorted(std::string line) {
+    if (runs_.empty() || runs_.back()->lines.size() == RunLength ||
+        runs_.back()->bytes >= RunBytes) {
+        if (!runs_.empty()) {
+            Run& full = *runs_.back();
+            full.sorted = sorter_.sort(full.lines, full.shared);
+        }
+        runs_.push_back(std::make_unique<Run>());
+        runs_.back()->start = size();
     }
-    runBytes_ += line.size();
+    Run& run = *runs_.back();
     // Found while the lines are in the cache, so that sorting the run passes over it at once.
-    runShared_ = lines_.size() == lastRunEnd()
-                     ? line.size()
-                     : foldedCommonPrefix(
-                           std::string_view(lines_[lastRunEnd()]).substr(0, runShared_), line);
+    run.shared =
+        run.lines.empty()
+            ? line.size()
+            : foldedCommonPrefix(std::string_view(run.lines.front()).substr(0, run.shared), line);
+    run.bytes += line.size();
+    run.lines.push_back(std::move(line));
+    ++collected_;
+}
+
+const std::string& ItemList::collectedLine(std::size_t index) const {
+    const auto after = std::upper_bound(
+        runs_.begin(), runs_.end(), index,
+        [](std::size_t at, const std::unique_ptr<Run>& run) { return at < run->start; });
+    const Run& run = **std::prev(after);
+    const std::size_t added = index - run.start;
+    if (!run.sorted.valid())
+        return run.lines[added];
+    const std::vector<std::size_t>& order = run.sorted.get().order;  // waits for the sorter
+    return run.lines[static_cast<std::size_t>(std::find(order.begin(), order.end(), added) -
+                                              order.begin())];
+}
+
+void ItemList::takeBackRuns() {
+    for (const std::unique_ptr<Run>& run : runs_) {
+        const std::size_t from = lines_.size();
+        lines_.resize(from + run->lines.size());
+        if (!run->sorted.valid()) {
+            std::move(run->lines.begin(), run->lines.end(),
+                      lines_.begin() + static_cast<std::ptrdiff_t>(from));
+            continue;
+        }
+        // Back in the order they came.
+        const std::vector<std::size_t>& order = run->sorted.get().order;  // waits for the sorter
+        for (std::size_t i = 0; i < order.size(); ++i)
+            lines_[from + order[i]] = std::move(run->lines[i]);
+    }
+    runs_.clear();
+    collected_ = 0;
 }
 
 void ItemList::insert(std::size_t index, std::string line) {
+    takeBackRuns();
     aboutToChange();
-    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
@@ -116,18 +153,16 @@ void ItemList::insert(std::size_t index, std::string line) {
 }
 
 void ItemList::replace(std::size_t index, std::string line) {
+    takeBackRuns();
     aboutToChange();
-    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    runShared_ = 0;
     longest_ = std::max(longest_, line.size());
     lines_[index] = std::move(line);
     changed();
 }
 
 void ItemList::remove(std::size_t index) {
+    takeBackRuns();
     aboutToChange();
-    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    runShared_ = 0;
     if (selected_[index])
         --selectedCount_;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -145,9 +180,8 @@ void ItemList::remove(std::size_t index) {
 void ItemList::removeSelected() {
     if (selectedCount_ == 0)
         return;
+    takeBackRuns();
     aboutToChange();
-    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    runShared_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (selected_[i])
@@ -166,9 +200,8 @@ void ItemList::removeSelected() {
 }
 
 void ItemList::clear() {
+    takeBackRuns();
     aboutToChange();
-    runEnds_.clear();  // any change but adding leaves the collected lines unsorted
-    runShared_ = 0;
     lines_.clear();
     selected_.clear();
     selectedCount_ = 0;
@@ -183,9 +216,6 @@ void ItemList::beginUpdate() {
         if (observer_)
             observer_->itemListAboutToChange();
         pendingFrom_ = lines_.size();
-        runEnds_.clear();
-        runBytes_ = 0;
-        runShared_ = 0;
     }
 }
 
@@ -195,49 +225,76 @@ void ItemList::endUpdate(const std::function<void()>& between) {
     if (sorted_)
         mergePending(between);
     pendingFrom_ = lines_.size();
-    runEnds_.clear();
-    common_ = {};
     if (observer_)
         observer_->itemListChanged();
 }
 
 void ItemList::mergePending(const std::function<void()>& between) {
-    if (pendingFrom_ >= lines_.size())
+    if (pendingFrom_ >= lines_.size() && runs_.empty())
         return;
     const bool hadLines = pendingFrom_ > 0;
-    sortRange(lastRunEnd(), lines_.size(), runShared_);
-    // The lines there before are the first run; on equal lines the earlier run goes first, as a
-    // stable sort. What each of them shares with the one before it is found here.
+    // The runs in the order their lines came: those there before (in order already), those
+    // collected unsorted after a change, and the collected runs. On equal lines the earlier run
+    // goes first, as a stable sort.
     std::vector<LineTournament::Run> runs;
-    std::size_t begin = 0;
-    const auto addRun = [&](std::size_t end) {
-        if (end > begin)
-            runs.push_back({begin, end});
-        begin = std::max(begin, end);
+    std::vector<std::string*> bases;  // where each run's lines lie
+    std::vector<std::size_t> starts;  // the list index of each run's first line
+    // Of a run whose lines lie in list order: where each was added among them.
+    std::vector<const std::size_t*> origins;
+    // Of the runs sorted here (reserved, so that what the runs point at stays put).
+    std::vector<SortedLines> orders;
+    orders.reserve(runs_.size() + 1);
+    const auto addRun = [&](std::string* lines, std::size_t start, std::size_t count,
+                            const std::size_t* order, const std::size_t* common,
+                            const std::size_t* origin) {
+        if (count == 0)
+            return;
+        runs.push_back({lines, order, common, count});
+        bases.push_back(lines);
+        starts.push_back(start);
+        origins.push_back(origin);
     };
-    addRun(pendingFrom_);
-    for (const std::size_t end : runEnds_)
-        addRun(end);
-    addRun(lines_.size());
-    if (runs.size() <= 1)
-        return;
+    // What each line there before shares with the one before it.
+    std::vector<std::size_t> common(pendingFrom_);
     for (std::size_t i = 1; i < pendingFrom_; ++i)
-        common_[i] = foldedCommonPrefix(lines_[i - 1], lines_[i]);
+        common[i] = foldedCommonPrefix(lines_[i - 1], lines_[i]);
+    addRun(lines_.data(), 0, pendingFrom_, nullptr, common.data(), nullptr);
+    const std::size_t unsorted = lines_.size() - pendingFrom_;
+    if (unsorted > 0) {
+        const SortedLines& sorted =
+            orders.emplace_back(sortedOrder(lines_.data() + pendingFrom_, unsorted));
+        addRun(lines_.data() + pendingFrom_, pendingFrom_, unsorted, sorted.order.data(),
+               sorted.common.data(), nullptr);
+    }
+    for (const std::unique_ptr<Run>& run : runs_) {
+        if (run->sorted.valid()) {
+            const SortedLines& sorted = run->sorted.get();  // waits for the sorter
+            addRun(run->lines.data(), run->start, run->lines.size(), nullptr, sorted.common.data(),
+                   sorted.order.data());
+            continue;
+        }
+        const SortedLines& sorted =
+            orders.emplace_back(sortedOrder(run->lines.data(), run->lines.size(), run->shared));
+        addRun(run->lines.data(), run->start, run->lines.size(), sorted.order.data(),
+               sorted.common.data(), nullptr);
+    }
 
     // One pass over every run at once, the selection carried: the heads of the runs stay in the
     // cache, so each line is fetched from memory once (merging runs two by two would fetch it
     // once per pass).
-    LineTournament tournament(lines_.data(), common_.data(), std::move(runs));
+    LineTournament tournament(std::move(runs));
     std::vector<std::string> lines;
     std::vector<std::uint8_t> selected;
-    lines.reserve(lines_.size());
-    selected.reserve(lines_.size());
+    lines.reserve(size());
+    selected.reserve(size());
     std::size_t stepLines = 0, stepBytes = 0;
     while (!tournament.done()) {
-        const std::size_t from = tournament.take();
-        stepBytes += lines_[from].size();
-        lines.push_back(std::move(lines_[from]));
-        selected.push_back(selected_[from]);
+        const LineTournament::Taken taken = tournament.take();
+        std::string& line = bases[taken.run][taken.line];
+        stepBytes += line.size();
+        lines.push_back(std::move(line));
+        const std::size_t added = origins[taken.run] ? origins[taken.run][taken.line] : taken.line;
+        selected.push_back(selected_[starts[taken.run] + added]);
         if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
             stepLines = stepBytes = 0;
             between();
@@ -245,6 +302,8 @@ void ItemList::mergePending(const std::function<void()>& between) {
     }
     lines_ = std::move(lines);
     selected_ = std::move(selected);
+    runs_.clear();
+    collected_ = 0;
     if (hadLines && selectedCount_ != 0)
         focused_ = NoFocus;
 }
@@ -260,7 +319,7 @@ void ItemList::setSelected(std::size_t index, bool selected) {
 
 void ItemList::selectAll(bool selected) {
     std::fill(selected_.begin(), selected_.end(), selected ? 1 : 0);
-    selectedCount_ = selected ? lines_.size() : 0;
+    selectedCount_ = selected ? size() : 0;
     if (observer_ && suspended_ == 0)
         observer_->itemSelectionChanged();
 }

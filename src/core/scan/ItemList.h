@@ -3,16 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/scan/LineOrder.h"
+#include "core/scan/RunSorter.h"
 
 namespace kestrix {
 
 // The lines of the item list (exact bytes), their selection, the focused line and the sorted
 // flag. While updating is suspended, added lines are collected in runs of a few thousand, each
-// sorted as it fills (while its lines are still in the cache), and the runs are merged into
-// their places when updating resumes: the same list as inserting one at a time, at a fraction of
-// the cost, and in steps short enough for a window to stay responsive in between.
+// sorted on a thread of its own as soon as it is full, while the next fills; the runs are merged
+// into their places when updating resumes: the same list as inserting one at a time, at a
+// fraction of the cost, and in steps short enough for a window to stay responsive in between.
 class ItemList {
 public:
     // Told before and after every change made while updating is not suspended.
@@ -28,9 +33,13 @@ public:
 
     void setObserver(Observer* observer) { observer_ = observer; }
 
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    const std::string& line(std::size_t index) const { return lines_[index]; }
+    std::size_t size() const { return lines_.size() + collected_; }
+    bool empty() const { return size() == 0; }
+    const std::string& line(std::size_t index) const {
+        return index < lines_.size() ? lines_[index] : collectedLine(index);
+    }
+    // Every line, while updating is not suspended (while it is, the lines added since are left
+    // out: read them with line()).
     const std::vector<std::string>& lines() const { return lines_; }
 
     bool sorted() const { return sorted_; }
@@ -70,32 +79,44 @@ public:
     static bool lineLess(const std::string& a, const std::string& b);
 
 private:
+    // Lines added to a sorted list while updating is suspended: as they came until the run is
+    // full, then in list order once the sorter has put them so (`sorted.order` says where
+    // each came from).
+    struct Run {
+        std::size_t start = 0;  // the index of its first line in the list
+        std::vector<std::string> lines;
+        std::size_t bytes = 0;
+        std::size_t shared = 0;  // bytes every line begins with, once folded
+        std::shared_future<SortedLines> sorted;
+    };
+
     void aboutToChange();
     void changed();
-    // Before `line` joins the lines collected for a sorted list: sorts the run it ends.
-    void collectSorted(const std::string& line);
+    const std::string& collectedLine(std::size_t index) const;
+    // Before `line` joins the lines collected for a sorted list.
+    void collectSorted(std::string line);
+    // Any change but adding: the collected lines join the list's vector, unsorted, in the order
+    // they came (lines there from `pendingFrom_` on are sorted in when updating resumes).
+    void takeBackRuns();
     void mergePending(const std::function<void()>& between);
     // Sorts the lines [from, to), which begin with the same `shared` bytes once folded,
     // carrying their selection.
     void sortRange(std::size_t from, std::size_t to, std::size_t shared);
-    std::size_t lastRunEnd() const { return runEnds_.empty() ? pendingFrom_ : runEnds_.back(); }
     void recomputeLongest();
 
     std::vector<std::string> lines_;
-    std::vector<std::uint8_t> selected_;
+    std::vector<std::uint8_t> selected_;  // of every line, the collected ones too
     std::size_t selectedCount_ = 0;
     std::ptrdiff_t focused_ = NoFocus;
     bool sorted_ = true;
     int suspended_ = 0;
-    std::size_t pendingFrom_ = 0;  // lines from here on were added while suspended
-    // Ends of the sorted runs among the pending lines; the lines after the last are not sorted.
-    std::vector<std::size_t> runEnds_;
-    std::size_t runBytes_ = 0;   // of the lines after the last run
-    std::size_t runShared_ = 0;  // bytes every line after the last run begins with, once folded
-    // Of each line of a sorted run: the folded prefix it shares with the line before it.
-    std::vector<std::size_t> common_;
+    std::size_t pendingFrom_ = 0;             // lines from here on were added while suspended
+    std::vector<std::unique_ptr<Run>> runs_;  // the last one is filling
+    std::size_t collected_ = 0;               // lines in runs_
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
+    // Last, so that it is gone, and reads no run any more, before the runs go.
+    RunSorter sorter_;
 };
 
 }  // namespace kestrix

@@ -18,9 +18,8 @@ unsigned foldedByteAt(const std::string& line, std::size_t at) {
 
 }  // namespace
 
-LineTournament::LineTournament(const std::string* lines, const std::size_t* common,
-                               std::vector<Run> runs)
-    : lines_(lines), common_(common), runs_(std::move(runs)), losers_(runs_.size()) {
+LineTournament::LineTournament(std::vector<Run> runs)
+    : runs_(std::move(runs)), taken_(runs_.size()), losers_(runs_.size()) {
     const std::size_t count = runs_.size();
     if (count == 0)
         return;
@@ -40,32 +39,35 @@ LineTournament::LineTournament(const std::string* lines, const std::size_t* comm
 
 LineTournament::Head LineTournament::headOf(std::size_t run, std::size_t common) const {
     const Run& r = runs_[run];
-    if (r.begin == r.end)
-        return {Ended, run, 0, 0};
-    return {r.begin, run, common, foldedByteAt(lines_[r.begin], common)};
+    const std::size_t at = taken_[run];
+    if (at == r.count)
+        return {nullptr, run, 0, 0};
+    const std::string& line = r.lines[indexOf(r, at)];
+    return {&line, run, common, foldedByteAt(line, common)};
 }
 
-std::size_t LineTournament::take() {
+LineTournament::Taken LineTournament::take() {
     const Head taken = winner_;
-    Run& run = runs_[taken.run];
-    ++run.begin;
+    const Run& run = runs_[taken.run];
+    const std::size_t at = taken_[taken.run]++;
+    const std::size_t next = at + 1;
     // A line some way down the run is fetched now, so that it is in the cache when it comes
     // up, also where the run gives many lines in a row (those of one folder).
-    if (run.begin + PrefetchDistance < run.end)
-        __builtin_prefetch(lines_[run.begin + PrefetchDistance].data());
-    Head next = headOf(taken.run, run.begin < run.end ? common_[run.begin] : 0);
+    if (next + PrefetchDistance < run.count)
+        __builtin_prefetch(run.lines[indexOf(run, next + PrefetchDistance)].data());
+    Head head = headOf(taken.run, next < run.count ? run.common[next] : 0);
     // The losers on the way up were counted against the line taken, as the new head is.
     for (std::size_t node = (runs_.size() + taken.run) / 2; node >= 1; node /= 2) {
-        if (!before(next, losers_[node]))
-            std::swap(next, losers_[node]);
+        if (!before(head, losers_[node]))
+            std::swap(head, losers_[node]);
     }
-    winner_ = next;
-    return taken.line;
+    winner_ = head;
+    return {taken.run, indexOf(run, at)};
 }
 
 bool LineTournament::before(Head& x, Head& y) const {
-    if (x.line == Ended || y.line == Ended)
-        return y.line == Ended && x.line != Ended;
+    if (x.line == nullptr || y.line == nullptr)
+        return y.line == nullptr && x.line != nullptr;
     if (x.common != y.common)
         return x.common > y.common;
     if (x.byte != y.byte)
@@ -75,9 +77,9 @@ bool LineTournament::before(Head& x, Head& y) const {
     // Both go on alike: read the lines on to where they differ, and count the loser against
     // the winner from there.
     Head farX = x, farY = y;
-    farX.common = farY.common = foldedCommonPrefix(lines_[x.line], lines_[y.line], x.common + 1);
-    farX.byte = foldedByteAt(lines_[x.line], farX.common);
-    farY.byte = foldedByteAt(lines_[y.line], farY.common);
+    farX.common = farY.common = foldedCommonPrefix(*x.line, *y.line, x.common + 1);
+    farX.byte = foldedByteAt(*x.line, farX.common);
+    farY.byte = foldedByteAt(*y.line, farY.common);
     const bool xFirst = farX.byte != farY.byte ? farX.byte < farY.byte : equalFoldedBefore(x, y);
     if (xFirst) {
         y = farY;
@@ -87,9 +89,8 @@ bool LineTournament::before(Head& x, Head& y) const {
     return xFirst;
 }
 
-bool LineTournament::equalFoldedBefore(const Head& x, const Head& y) const {
-    const std::string& a = lines_[x.line];
-    const int order = std::memcmp(a.data(), lines_[y.line].data(), a.size());
+bool LineTournament::equalFoldedBefore(const Head& x, const Head& y) {
+    const int order = std::memcmp(x.line->data(), y.line->data(), x.line->size());
     return order != 0 ? order < 0 : x.run < y.run;
 }
 

@@ -18,38 +18,46 @@ namespace kestrix {
 // sort recorded. So lines that share a long folder path are never compared from the start again.
 class LineTournament {
 public:
+    // `count` lines in list order: the i-th is lines[order[i]] (lines[i] without an order), and
+    // common[i] is the folded prefix it shares with the (i - 1)-th (read for every line but the
+    // first).
     struct Run {
-        std::size_t begin, end;
+        const std::string* lines = nullptr;
+        const std::size_t* order = nullptr;
+        const std::size_t* common = nullptr;
+        std::size_t count = 0;
+    };
+    // A line taken: its run, and its index in the run's `lines`.
+    struct Taken {
+        std::size_t run, line;
     };
 
-    // `lines[begin, end)` of every run are in list order; `common[i]` is the folded prefix line
-    // i shares with line i - 1 of its run (read for each line of a run but its first).
-    LineTournament(const std::string* lines, const std::size_t* common, std::vector<Run> runs);
+    explicit LineTournament(std::vector<Run> runs);
 
-    bool done() const { return winner_.line == Ended; }
-    // The index of the next line in list order.
-    std::size_t take();
+    bool done() const { return winner_.line == nullptr; }
+    // The next line in list order.
+    Taken take();
 
 private:
-    static constexpr std::size_t Ended = ~std::size_t{0};
-
     struct Head {
-        std::size_t line = Ended;  // Ended once its run has given every line
+        const std::string* line = nullptr;  // null once its run has given every line
         std::size_t run = 0;
         std::size_t common = 0;  // folded bytes shared with the line taken last
         unsigned byte = 0;       // folded byte at `common` plus one; 0 where the line ends
     };
 
+    std::size_t indexOf(const Run& run, std::size_t at) const {
+        return run.order ? run.order[at] : at;
+    }
     Head headOf(std::size_t run, std::size_t common) const;
     // Whether `x` comes before `y`, both counted against the same line; the loser is then
     // counted against the winner.
     bool before(Head& x, Head& y) const;
     // For lines equal once folded (so of one length): plain bytes, then the order of runs.
-    bool equalFoldedBefore(const Head& x, const Head& y) const;
+    static bool equalFoldedBefore(const Head& x, const Head& y);
 
-    const std::string* lines_;
-    const std::size_t* common_;
     std::vector<Run> runs_;
+    std::vector<std::size_t> taken_;  // of each run, how many lines it has given
     // Run r is the leaf runs + r; node n (1 <= n < runs) holds the loser of the match between
     // the winners below it, at 2n and 2n + 1.
     std::vector<Head> losers_;

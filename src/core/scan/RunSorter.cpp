@@ -1,0 +1,56 @@
+#include "core/scan/RunSorter.h"
+
+namespace kestrix {
+
+RunSorter::~RunSorter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string>& lines,
+                                                std::size_t shared) {
+    std::packaged_task<SortedLines()> task([&lines, shared] {
+        SortedLines sorted = sortedOrder(lines.data(), lines.size(), shared);
+        std::vector<std::string> inOrder(lines.size());
+        for (std::size_t i = 0; i < inOrder.size(); ++i)
+            inOrder[i] = std::move(lines[sorted.order[i]]);
+        lines = std::move(inOrder);
+        return sorted;
+    });
+    std::shared_future<SortedLines> result = task.get_future().share();
+    if (std::thread::hardware_concurrency() < 2) {
+        task();
+        return result;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (!thread_.joinable())
+            thread_ = std::thread(&RunSorter::work, this);
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void RunSorter::work() {
+    for (;;) {
+        std::packaged_task<SortedLines()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_)
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace kestrix

@@ -91,7 +91,9 @@ void ItemList::collectSorted(std::string line) {
         runs_.back()->bytes >= RunBytes) {
         if (!runs_.empty()) {
             Run& full = *runs_.back();
-            full.sorted = sorter_.sort(full.lines, full.shared);
+            if (!sorter_)
+                sorter_ = std::make_unique<RunSorter>();
+            full.sorted = sorter_->sort(full.lines, full.shared);
         }
         runs_.push_back(std::make_unique<Run>());
         runs_.back()->start = size();

@@ -31,6 +31,12 @@ public:
 
     static constexpr std::ptrdiff_t NoFocus = -1;
 
+    ItemList() = default;
+    ItemList(ItemList&&) = default;
+    // Not assigned: the runs a sorter still reads would go before the sorter.
+    ItemList& operator=(ItemList&&) = delete;
+    ~ItemList() = default;
+
     void setObserver(Observer* observer) { observer_ = observer; }
 
     std::size_t size() const { return lines_.size() + collected_; }
@@ -116,7 +122,7 @@ private:
     std::size_t longest_ = 0;
     Observer* observer_ = nullptr;
     // Last, so that it is gone, and reads no run any more, before the runs go.
-    RunSorter sorter_;
+    std::unique_ptr<RunSorter> sorter_;  // made with the first full run
 };
 
 }  // namespace kestrix

@@ -1,8 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitter>
@@ -33,13 +33,13 @@
 #include "ui/info/InfoCommands.h"
 #include "ui/lists/ListCommands.h"
 #include "ui/log/LogCommands.h"
-#include "ui/nav/DirCommands.h"
 #include "ui/models/ItemListModel.h"
+#include "ui/nav/DirCommands.h"
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/NavCommands.h"
 #include "ui/output/OutputCommands.h"
-#include "ui/print/PrintCommands.h"
 #include "ui/preview/PreviewCommands.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameCommands.h"
 #include "ui/widgets/ItemListView.h"
@@ -289,7 +289,10 @@ void MainWindow::composeCommands() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    // "File", "Bookmarks" and "Help" have no mnemonic: Alt+F, Alt+B and Alt+H are the keys of
+    // "File info...", "Manage bookmarks" and "Help Topics", and a key with two owners reaches
+    // neither.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File1"));
     scanAction_ = file->addAction(QStringLiteral("Scan"));
     scanAction_->setObjectName(QStringLiteral("Scan1"));
@@ -351,7 +354,7 @@ void MainWindow::buildMenus() {
     options->addAction(configCommands_->resetAction());
     options->addAction(preferencesCommands_->configurationAction());
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help1"));
     help->addActions(helpCommands_->actions());
     help->addSeparator();

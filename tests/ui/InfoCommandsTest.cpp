@@ -94,7 +94,10 @@ void InfoCommandsTest::fileInfoCountsTheSelectionAndAKeyCloses() {
         QTest::keyClick(&form, Qt::Key_Space);
         closed = !form.isVisible();
     });
-    harness.find<QAction>("Totals2")->trigger();
+    // Alt+F is the command's, not the File menu's.
+    QWidget* list = harness.find<QWidget>("ListBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F, Qt::AltModifier);
     QVERIFY(closed);
 }
 
@@ -217,12 +220,10 @@ void InfoCommandsTest::everyDialogsHelpButtonOpensItsTopic() {
         const char* action;
         const char* form;
         const char* page;
-    } dialogs[] = {{"Attrib2", "TForm9", "2090.html"},
-                   {"Copyto2", "TForm8", "2080.html"},
-                   {"Rename2", "TForm11", "2110.html"},
-                   {"Print1", "TForm20", "2130.html"},
-                   {"Preferences1", "TForm4", "2040.html"},
-                   {"CreateDirectory1", "TForm21", "2150.html"}};
+    } dialogs[] = {
+        {"Attrib2", "TForm9", "2090.html"},      {"Copyto2", "TForm8", "2080.html"},
+        {"Rename2", "TForm11", "2110.html"},     {"Print1", "TForm20", "2130.html"},
+        {"Preferences1", "TForm4", "2040.html"}, {"CreateDirectory1", "TForm21", "2150.html"}};
     for (const auto& d : dialogs) {
         selectNames(harness, {"a.txt"});
         QString page;

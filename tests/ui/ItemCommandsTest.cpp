@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void copyGoesByTheFocusedControl();
     void functionKeysAndShiftLetters();
     void layoutRules();
+    void everyKeyHasOneOwner();
 };
 
 // The Items menu and the context menu, evaluated as they open, for none, one and three lines.
@@ -497,6 +499,28 @@ void ItemCommandsTest::layoutRules() {
     window.setStatus("before");
     emit pages->tabBarClicked(0);
     QCOMPARE(harness.statusText(), QString());
+}
+
+// Qt gives a key with two owners to neither: no two window-wide shortcuts, and no menu bar
+// mnemonic, may share a key.
+void ItemCommandsTest::everyKeyHasOneOwner() {
+    FixtureTree tree;
+    WindowHarness harness(tree.root());
+    QMap<QKeySequence, QStringList> owners;
+    for (QAction* menu : harness.window().menuBar()->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+        if (!mnemonic.isEmpty())
+            owners[mnemonic] << menu->text();
+    }
+    for (QAction* action : harness.window().findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty() || action->shortcutContext() == Qt::WidgetShortcut ||
+            action->associatedObjects().isEmpty())
+            continue;
+        owners[action->shortcut()] << action->objectName();
+    }
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.key().toString() + QStringLiteral(": ") +
+                                                    it.value().join(QStringLiteral(", "))));
 }
 
 int runItemCommandsTests(int argc, char** argv) {

@@ -287,8 +287,8 @@ void ListCommandsTest::bookmarksMenuAndDialog() {
     QStringList menus;
     for (QAction* menu : bar->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Items", "&Bookmarks", "&Options",
-                                 "&Help"}));
+    QCOMPARE(menus,
+             QStringList({"File", "&Edit", "&View", "&Items", "Bookmarks", "&Options", "Help"}));
     QCOMPARE(harness.find<QAction>("Addcurrentdirectory1")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+B")));
     QCOMPARE(harness.find<QAction>("Organize1")->shortcut(), QKeySequence(QStringLiteral("Alt+B")));

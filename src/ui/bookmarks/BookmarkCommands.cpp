@@ -26,7 +26,7 @@ QString menuCaption(const std::string& path) {
 BookmarkCommands::BookmarkCommands(const WindowContext& context,
                                    std::vector<std::string>& bookmarks)
     : QObject(&context.window), context_(context), bookmarks_(bookmarks) {
-    menu_ = new QMenu(QStringLiteral("&Bookmarks"), &context.window);
+    menu_ = new QMenu(QStringLiteral("Bookmarks"), &context.window);
     menu_->setObjectName(QStringLiteral("Bookmarks1"));
     bookmarkCurrent_ = menu_->addAction(QStringLiteral("Bookmark current directory"));
     bookmarkCurrent_->setObjectName(QStringLiteral("Addcurrentdirectory1"));

@@ -13,7 +13,7 @@ namespace kestrix::ui {
 
 class BookmarksDialog;
 
-// The bookmarks: the "&Bookmarks" menu ("Bookmark current directory" Ctrl+B, "Manage
+// The bookmarks: the "Bookmarks" menu ("Bookmark current directory" Ctrl+B, "Manage
 // bookmarks" Alt+B, a separator, then one entry per bookmark, newest first, each moving the tree
 // to its folder), "Bookmark directory" of the Items menu and the item list's context menu
 // (Bookmark2, Ctrl+Shift+B) and of the tree's context menu, and the "Bookmarks" dialog (TForm10).

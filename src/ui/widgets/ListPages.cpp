@@ -50,9 +50,4 @@ void ListPages::showLog() {
     setCurrentWidget(logView_);
 }
 
-void ListPages::setListFont(const QFont& font) {
-    itemView_->setFont(font);
-    logView_->setFont(font);
-}
-
 }  // namespace kestrix::ui

@@ -33,8 +33,6 @@ public:
     bool logShowing() const;
     void showItems();
     void showLog();
-    // The user font is that of both lists.
-    void setListFont(const QFont& font);
 
 private:
     ItemListModel* itemModel_ = nullptr;

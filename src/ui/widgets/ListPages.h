@@ -5,7 +5,6 @@
 #include "core/log/ActivityLog.h"
 #include "core/scan/ItemList.h"
 
-class QFont;
 class QListView;
 class QVBoxLayout;
 

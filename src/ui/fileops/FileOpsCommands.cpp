@@ -9,6 +9,7 @@
 #include "ui/DialogRunner.h"
 #include "ui/fileops/AttribDialog.h"
 #include "ui/models/ItemListModel.h"
+#include "ui/widgets/CommandActions.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 
@@ -17,14 +18,14 @@ namespace kestrix::ui {
 FileOpsCommands::FileOpsCommands(const WindowContext& context, ConfirmOptions& confirm,
                                  ListPages& lists)
     : QObject(&context.window), context_(context), confirm_(confirm), lists_(lists) {
-    delete_ = addAction(QStringLiteral("Delete"), QStringLiteral("Delete2"));
-    deleteContext_ = addAction(QStringLiteral("Delete"), QStringLiteral("Delete3"));
-    purge_ = addAction(QStringLiteral("Purge"), QStringLiteral("Purge2"));
-    purgeContext_ = addAction(QStringLiteral("Purge"), QStringLiteral("Purge3"));
-    attrib_ = addAction(QStringLiteral("Attrib"), QStringLiteral("Attrib2"));
-    attribContext_ = addAction(QStringLiteral("Attrib"), QStringLiteral("Attrib3"));
-    empty_ = addAction(QStringLiteral("Empty"), QStringLiteral("Empty1"));
-    emptyContext_ = addAction(QStringLiteral("Empty"), QStringLiteral("Empty2"));
+    delete_ = commandAction(this, QStringLiteral("Delete"), QStringLiteral("Delete2"));
+    deleteContext_ = commandAction(this, QStringLiteral("Delete"), QStringLiteral("Delete3"));
+    purge_ = commandAction(this, QStringLiteral("Purge"), QStringLiteral("Purge2"));
+    purgeContext_ = commandAction(this, QStringLiteral("Purge"), QStringLiteral("Purge3"));
+    attrib_ = commandAction(this, QStringLiteral("Attrib"), QStringLiteral("Attrib2"));
+    attribContext_ = commandAction(this, QStringLiteral("Attrib"), QStringLiteral("Attrib3"));
+    empty_ = commandAction(this, QStringLiteral("Empty"), QStringLiteral("Empty1"));
+    emptyContext_ = commandAction(this, QStringLiteral("Empty"), QStringLiteral("Empty2"));
     for (QAction* action : {delete_, deleteContext_}) {
         connect(action, &QAction::triggered, this,
                 [this] { deleteSelectedItems(DeleteMode::Trash); });
@@ -38,17 +39,20 @@ FileOpsCommands::FileOpsCommands(const WindowContext& context, ConfirmOptions& c
     for (QAction* action : {empty_, emptyContext_})
         connect(action, &QAction::triggered, this, &FileOpsCommands::emptySelectedItems);
 
-    confirmDelete_ = addCheckMark(QStringLiteral("Confirm Delete file"),
-                                  QStringLiteral("ConfirmDelete1"), &ConfirmOptions::deleteFile);
+    confirmDelete_ =
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Delete file"),
+                         QStringLiteral("ConfirmDelete1"), &ConfirmOptions::deleteFile);
     confirmDeleteDirectory_ =
-        addCheckMark(QStringLiteral("Confirm Delete directory"), QStringLiteral("ConfirmDelDir1"),
-                     &ConfirmOptions::deleteDirectory);
-    confirmPurge_ = addCheckMark(QStringLiteral("Confirm Purge file"),
-                                 QStringLiteral("ConfirmPurge1"), &ConfirmOptions::purgeFile);
-    confirmAttrib_ = addCheckMark(QStringLiteral("Confirm Attrib file(s)"),
-                                  QStringLiteral("ConfirmAttrib1"), &ConfirmOptions::attribFiles);
-    confirmEmpty_ = addCheckMark(QStringLiteral("Confirm Empty file(s)"),
-                                 QStringLiteral("ConfirmEmptyfiles1"), &ConfirmOptions::emptyFiles);
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Delete directory"),
+                         QStringLiteral("ConfirmDelDir1"), &ConfirmOptions::deleteDirectory);
+    confirmPurge_ = confirmCheckMark(this, confirm_, QStringLiteral("Confirm Purge file"),
+                                     QStringLiteral("ConfirmPurge1"), &ConfirmOptions::purgeFile);
+    confirmAttrib_ =
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Attrib file(s)"),
+                         QStringLiteral("ConfirmAttrib1"), &ConfirmOptions::attribFiles);
+    confirmEmpty_ =
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Empty file(s)"),
+                         QStringLiteral("ConfirmEmptyfiles1"), &ConfirmOptions::emptyFiles);
     showSettings();
     lists.itemView()->installEventFilter(this);
 }
@@ -68,20 +72,6 @@ bool FileOpsCommands::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-QAction* FileOpsCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* FileOpsCommands::addCheckMark(const QString& caption, const QString& name,
-                                       bool ConfirmOptions::*mark) {
-    QAction* action = addAction(caption, name);
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, mark](bool on) { confirm_.*mark = on; });
-    return action;
 }
 
 void FileOpsCommands::createDialogs() {

@@ -63,8 +63,6 @@ signals:
     void focusedEntryViewRequested();
 
 private:
-    QAction* addAction(const QString& caption, const QString& name);
-    QAction* addCheckMark(const QString& caption, const QString& name, bool ConfirmOptions::*mark);
     FileOpsEnvironment environment();
     // Shows the remembered top line and focus once a run has removed lines.
     void showPlace(std::size_t topLine);

@@ -6,6 +6,7 @@
 
 #include "ui/QtText.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/widgets/CommandActions.h"
 
 namespace kestrix::ui {
 
@@ -36,8 +37,7 @@ HelpCommands::HelpCommands(const WindowContext& context)
 HelpCommands::~HelpCommands() = default;
 
 QAction* HelpCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+    QAction* action = commandAction(this, caption, name);
     actions_.append(action);
     return action;
 }

@@ -10,35 +10,32 @@
 #include "ui/QtText.h"
 #include "ui/info/AboutBox.h"
 #include "ui/info/InformationWindow.h"
+#include "ui/widgets/CommandActions.h"
 
 namespace kestrix::ui {
 
 InfoCommands::InfoCommands(const WindowContext& context)
     : QObject(&context.window), context_(context) {
-    fileInfo_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals2"));
-    fileInfoContext_ = addAction(QStringLiteral("File info..."), QStringLiteral("Totals3"));
+    fileInfo_ = commandAction(this, QStringLiteral("File info..."), QStringLiteral("Totals2"));
+    fileInfoContext_ =
+        commandAction(this, QStringLiteral("File info..."), QStringLiteral("Totals3"));
     for (QAction* action : {fileInfo_, fileInfoContext_})
         connect(action, &QAction::triggered, this, &InfoCommands::showFileInfo);
     directoryInfo_ =
-        addAction(QStringLiteral("Directory info..."), QStringLiteral("Directoryinfo1"));
-    driveInfo_ = addAction(QStringLiteral("Drive info..."), QStringLiteral("Driveinfo1"));
+        commandAction(this, QStringLiteral("Directory info..."), QStringLiteral("Directoryinfo1"));
+    driveInfo_ = commandAction(this, QStringLiteral("Drive info..."), QStringLiteral("Driveinfo1"));
     for (QAction* action : {directoryInfo_, driveInfo_})
         action->setProperty("needsFolder", true);
     connect(directoryInfo_, &QAction::triggered, this, &InfoCommands::showDirectoryInfo);
     connect(driveInfo_, &QAction::triggered, this, &InfoCommands::showDriveInfo);
-    information_ = addAction(QStringLiteral("Information display"), QStringLiteral("Information2"));
+    information_ =
+        commandAction(this, QStringLiteral("Information display"), QStringLiteral("Information2"));
     connect(information_, &QAction::triggered, this, &InfoCommands::showInformation);
-    about_ = addAction(QStringLiteral("&About..."), QStringLiteral("About1"));
+    about_ = commandAction(this, QStringLiteral("&About..."), QStringLiteral("About1"));
     connect(about_, &QAction::triggered, this, &InfoCommands::showAbout);
 }
 
 InfoCommands::~InfoCommands() = default;
-
-QAction* InfoCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
-}
 
 void InfoCommands::createDialogs() {
     counts_ = new FiguresWindow(&context_.window);

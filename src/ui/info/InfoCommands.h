@@ -47,7 +47,6 @@ public slots:
     void showAbout();
 
 private:
-    QAction* addAction(const QString& caption, const QString& name);
     void showFigures(FiguresWindow& window, const QString& caption,
                      const std::vector<Figure>& figures);
     // File info and Directory info share their window.

@@ -13,20 +13,22 @@
 #include "core/log/LogFile.h"
 #include "ui/DialogRunner.h"
 #include "ui/QtText.h"
+#include "ui/widgets/CommandActions.h"
 #include "ui/widgets/ListPages.h"
 
 namespace kestrix::ui {
 
 LogCommands::LogCommands(const WindowContext& context, ListPages& lists)
     : QObject(&context.window), context_(context), lists_(lists) {
-    find_ = addAction(QStringLiteral("Find"), QStringLiteral("Find1"));
+    find_ = commandAction(this, QStringLiteral("Find"), QStringLiteral("Find1"));
     connect(find_, &QAction::triggered, this, &LogCommands::find);
 
-    stopwatch_ = addAction(QStringLiteral("Log Stopwatch"), QStringLiteral("LogStopwatch1"));
+    stopwatch_ =
+        commandAction(this, QStringLiteral("Log Stopwatch"), QStringLiteral("LogStopwatch1"));
     stopwatch_->setCheckable(true);
     connect(stopwatch_, &QAction::triggered, this,
             [this](bool on) { context_.log.setLogStopwatch(on); });
-    logAll_ = addAction(QStringLiteral("Log all commands"), QStringLiteral("LogAll1"));
+    logAll_ = commandAction(this, QStringLiteral("Log all commands"), QStringLiteral("LogAll1"));
     logAll_->setCheckable(true);
     // Checking "Log all commands" checks "Log Stopwatch" too.
     connect(logAll_, &QAction::triggered, this, [this](bool on) {
@@ -38,19 +40,13 @@ LogCommands::LogCommands(const WindowContext& context, ListPages& lists)
     buildLogMenu();
 }
 
-QAction* LogCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
-}
-
 void LogCommands::buildLogMenu() {
     logMenu_ = new QMenu(&context_.window);
     logMenu_->setObjectName(QStringLiteral("LogPopupMenu"));
     logMenu_->addAction(find_);
     const auto addCommand = [this](const QString& caption, const QString& name,
                                    void (LogCommands::*command)()) {
-        QAction* action = addAction(caption, name);
+        QAction* action = commandAction(this, caption, name);
         logMenu_->addAction(action);
         connect(action, &QAction::triggered, this, command);
         return action;

@@ -37,7 +37,6 @@ public:
 
 private:
     void buildLogMenu();
-    QAction* addAction(const QString& caption, const QString& name);
 
     // Find1Click, Deleteselected1Click, Clearlog1Click, Savelog1Click
     void find();

@@ -8,6 +8,7 @@
 #include "ui/QtText.h"
 #include "ui/nav/CreateDirectoryDialog.h"
 #include "ui/nav/NavCommands.h"
+#include "ui/widgets/CommandActions.h"
 
 namespace kestrix::ui {
 
@@ -28,8 +29,7 @@ DirCommands::DirCommands(const WindowContext& context, const ConfirmOptions& con
 DirCommands::~DirCommands() = default;
 
 QAction* DirCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+    QAction* action = commandAction(this, caption, name);
     action->setProperty("needsFolder", true);
     return action;
 }

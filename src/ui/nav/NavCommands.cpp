@@ -21,6 +21,7 @@
 #include "ui/TopPanel.h"
 #include "ui/nav/LeftPane.h"
 #include "ui/nav/TreePane.h"
+#include "ui/widgets/CommandActions.h"
 
 namespace kestrix::ui {
 
@@ -52,13 +53,14 @@ NavCommands::NavCommands(const WindowContext& context, LeftPane& leftPane, TopPa
     tree_.setObserver(pane_);
     tree_.setChangeHandler([this] { scanChangedDir(); });
 
-    refresh1_ = addAction(QStringLiteral("Refresh"), QStringLiteral("Refresh1"));
-    refresh3_ = addAction(QStringLiteral("Refresh"), QStringLiteral("Refresh3"));
+    refresh1_ = commandAction(this, QStringLiteral("Refresh"), QStringLiteral("Refresh1"));
+    refresh3_ = commandAction(this, QStringLiteral("Refresh"), QStringLiteral("Refresh3"));
     refresh3_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    expandAll_ = addAction(QStringLiteral("Expand all"), QStringLiteral("Expandall1"));
-    collapseAll_ = addAction(QStringLiteral("Collapse all"), QStringLiteral("Collapseall1"));
-    copyDirectory_ =
-        addAction(QStringLiteral("Directory to clipboard"), QStringLiteral("CopyDirectory2"));
+    expandAll_ = commandAction(this, QStringLiteral("Expand all"), QStringLiteral("Expandall1"));
+    collapseAll_ =
+        commandAction(this, QStringLiteral("Collapse all"), QStringLiteral("Collapseall1"));
+    copyDirectory_ = commandAction(this, QStringLiteral("Directory to clipboard"),
+                                   QStringLiteral("CopyDirectory2"));
     copyDirectory_->setProperty("needsFolder", true);
     connect(refresh1_, &QAction::triggered, this, &NavCommands::refresh);
     connect(refresh3_, &QAction::triggered, this, &NavCommands::refresh);
@@ -73,12 +75,6 @@ NavCommands::NavCommands(const WindowContext& context, LeftPane& leftPane, TopPa
 NavCommands::~NavCommands() {
     tree_.setObserver(nullptr);
     pane_->view()->setModel(nullptr);
-}
-
-QAction* NavCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
 }
 
 // PopupMenu1. Opening it enables Refresh and "Directory to clipboard" (PopupMenu1Popup); then

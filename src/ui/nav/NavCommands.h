@@ -71,7 +71,6 @@ signals:
     void previewStopRequested();
 
 private:
-    QAction* addAction(const QString& caption, const QString& name);
     void buildTreeMenu();
     void connectPanels();
     bool treeFree();

@@ -22,6 +22,7 @@
 #include "ui/preview/PreviewPlayer.h"
 #include "ui/preview/TextFindDialog.h"
 #include "ui/preview/ViewWindow.h"
+#include "ui/widgets/CommandActions.h"
 #include "ui/widgets/ListPages.h"
 
 namespace kestrix::ui {
@@ -54,13 +55,16 @@ PreviewCommands::PreviewCommands(const WindowContext& context, LeftPane& leftPan
       lists_(lists),
       window_(window) {
     setObjectName(QStringLiteral("PreviewCommands"));
-    showPreview_ = addAction(QStringLiteral("Show Preview"), QStringLiteral("ShowPreview1"));
+    showPreview_ =
+        commandAction(this, QStringLiteral("Show Preview"), QStringLiteral("ShowPreview1"));
     showPreview_->setCheckable(true);
     connect(showPreview_, &QAction::triggered, this, &PreviewCommands::showPreviewClicked);
-    viewText_ = addAction(QStringLiteral("(pre)View as text"), QStringLiteral("Viewtext2"));
-    viewTextContext_ = addAction(QStringLiteral("(pre)View as text"), QStringLiteral("Viewtext3"));
-    play_ = addAction(QStringLiteral("Play"), QStringLiteral("Play1"));
-    playContext_ = addAction(QStringLiteral("Play"), QStringLiteral("Playselected1"));
+    viewText_ =
+        commandAction(this, QStringLiteral("(pre)View as text"), QStringLiteral("Viewtext2"));
+    viewTextContext_ =
+        commandAction(this, QStringLiteral("(pre)View as text"), QStringLiteral("Viewtext3"));
+    play_ = commandAction(this, QStringLiteral("Play"), QStringLiteral("Play1"));
+    playContext_ = commandAction(this, QStringLiteral("Play"), QStringLiteral("Playselected1"));
     for (QAction* action : {viewText_, viewTextContext_})
         connect(action, &QAction::triggered, this, &PreviewCommands::viewAsText);
     for (QAction* action : {play_, playContext_})
@@ -77,12 +81,6 @@ PreviewCommands::PreviewCommands(const WindowContext& context, LeftPane& leftPan
 }
 
 PreviewCommands::~PreviewCommands() = default;
-
-QAction* PreviewCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
-}
 
 // The "Tree" page holds the tree's pane already: it moves into the top of a splitter whose
 // bottom is the preview.

@@ -77,7 +77,6 @@ signals:
     void renameBarClearRequested();
 
 private:
-    QAction* addAction(const QString& caption, const QString& name);
     void buildSplitter(LeftPane& leftPane);
     void connectBar();
     // ShowPreview1Click with the menu check's new state.

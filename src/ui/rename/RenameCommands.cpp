@@ -15,6 +15,7 @@
 #include "ui/rename/PreviewRenameDialog.h"
 #include "ui/rename/RenameBar.h"
 #include "ui/rename/RenameDialog.h"
+#include "ui/widgets/CommandActions.h"
 #include "ui/widgets/ItemListView.h"
 #include "ui/widgets/ListPages.h"
 #include "ui/widgets/NumberField.h"
@@ -24,24 +25,26 @@ namespace kestrix::ui {
 RenameCommands::RenameCommands(const WindowContext& context, ConfirmOptions& confirm,
                                ListPages& lists, RenameBar& bar)
     : QObject(&context.window), context_(context), confirm_(confirm), lists_(lists), bar_(bar) {
-    rename_ = addAction(QStringLiteral("Rename"), QStringLiteral("Rename2"));
-    renameContext_ = addAction(QStringLiteral("Rename"), QStringLiteral("Rename3"));
+    rename_ = commandAction(this, QStringLiteral("Rename"), QStringLiteral("Rename2"));
+    renameContext_ = commandAction(this, QStringLiteral("Rename"), QStringLiteral("Rename3"));
     // Their shortcut (Ctrl+R) and enabling are the window's command table's.
     for (QAction* action : {rename_, renameContext_})
         connect(action, &QAction::triggered, this, &RenameCommands::renameSelectedItems);
 
-    showRename_ = addAction(QStringLiteral("Show Rename"), QStringLiteral("ShowRename1"));
+    showRename_ = commandAction(this, QStringLiteral("Show Rename"), QStringLiteral("ShowRename1"));
     showRename_->setCheckable(true);
     showRename_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     connect(showRename_, &QAction::triggered, this, &RenameCommands::showRenameClick);
 
-    confirmRename_ = addCheckMark(QStringLiteral("Confirm Rename file(s)"),
-                                  QStringLiteral("ConfirmRename1"), &ConfirmOptions::renameFiles);
+    confirmRename_ =
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Rename file(s)"),
+                         QStringLiteral("ConfirmRename1"), &ConfirmOptions::renameFiles);
     confirmRenameDirectory_ =
-        addCheckMark(QStringLiteral("Confirm Rename directory"), QStringLiteral("ConfirmRenDir1"),
-                     &ConfirmOptions::renameDirectory);
-    previewRename_ = addCheckMark(QStringLiteral("Preview Rename file(s)"),
-                                  QStringLiteral("PreviewRename1"), &ConfirmOptions::previewRename);
+        confirmCheckMark(this, confirm_, QStringLiteral("Confirm Rename directory"),
+                         QStringLiteral("ConfirmRenDir1"), &ConfirmOptions::renameDirectory);
+    previewRename_ =
+        confirmCheckMark(this, confirm_, QStringLiteral("Preview Rename file(s)"),
+                         QStringLiteral("PreviewRename1"), &ConfirmOptions::previewRename);
 
     connect(&bar_, &RenameBar::runRequested, this, &RenameCommands::renameBarRun);
     connect(&bar_, &RenameBar::modeChosen, this, &RenameCommands::renameBarModeChosen);
@@ -49,20 +52,6 @@ RenameCommands::RenameCommands(const WindowContext& context, ConfirmOptions& con
 }
 
 RenameCommands::~RenameCommands() = default;
-
-QAction* RenameCommands::addAction(const QString& caption, const QString& name) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* RenameCommands::addCheckMark(const QString& caption, const QString& name,
-                                      bool ConfirmOptions::*mark) {
-    QAction* action = addAction(caption, name);
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, mark](bool on) { confirm_.*mark = on; });
-    return action;
-}
 
 void RenameCommands::createDialogs() {
     if (rulesDialog_ == nullptr)

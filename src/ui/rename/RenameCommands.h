@@ -63,8 +63,6 @@ signals:
     void directoriesRenamed();
 
 private:
-    QAction* addAction(const QString& caption, const QString& name);
-    QAction* addCheckMark(const QString& caption, const QString& name, bool ConfirmOptions::*mark);
     RenameEnvironment environment();
     void askAndRename(BatchCounts& counts);
     bool previewAccepted(const RenameRules& rules, BatchCounts& counts);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,11 @@ std::string asciiUpper(std::string_view text);
 std::string asciiLower(std::string_view text);
 // True for a non-empty text of the digits 0 to 9 only.
 bool isDecimalDigits(std::string_view text);
+// A whole number as typed (blanks around it allowed, a sign in front); nothing when the text is
+// none or does not fit 32 bits.
+std::optional<std::int32_t> parseWholeNumber(std::string_view text);
+// What a number field whose text is no whole number is refused with.
+std::string notWholeNumberMessage(std::string_view text);
 inline char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }

@@ -228,8 +228,7 @@ std::optional<CopyMoveResult> copyMoveSelectedItems(FileOpsEnvironment& env, Cop
             result.refreshTree = true;
         }
         if (!isWholeNumber(choices->startText)) {
-            batch.ui.showMessage(MessageKind::Error,
-                                 "'" + choices->startText + "' is not a valid integer value");
+            batch.ui.showMessage(MessageKind::Error, notWholeNumberMessage(choices->startText));
         } else if (!targetFolderReady(env, result.targetDirectory, result)) {
             reportStopped(batch, StoppedMessage);
         } else {

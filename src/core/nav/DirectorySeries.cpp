@@ -1,7 +1,6 @@
 #include "core/nav/DirectorySeries.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kestrix {
 
@@ -12,25 +11,6 @@ namespace {
 constexpr std::int32_t LongestFill = 256;
 
 }  // namespace
-
-std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int32_t number = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, number, 10);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return number;
-}
-
-std::string notWholeNumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
 
 std::string seriesDirectoryName(const DirectorySeries& series, std::int64_t number,
                                 std::int32_t zeroFill) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,13 +16,6 @@ struct DirectorySeries {
     std::string zeroFill = "1";  // the least number of digits
     std::string suffix;
 };
-
-// A whole number as typed (blanks around it allowed, a sign in front); nothing when the text is
-// none or does not fit 32 bits.
-std::optional<std::int32_t> parseWholeNumber(std::string_view text);
-
-// The error a number that is not whole ends the command with.
-std::string notWholeNumberMessage(std::string_view text);
 
 // Prefix, the number in decimal with leading zeros up to `zeroFill` digits (a minus sign before
 // them), suffix: "CD" 8 2 "_x" gives "CD08_x"; a longer number keeps all its digits.

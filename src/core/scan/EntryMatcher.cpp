@@ -54,7 +54,7 @@ std::int64_t sizeLimitBytes(const SizeBound& bound) {
     const std::int64_t multiplier = unitMultiplier(bound.unit);
     if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() ||
         number > INT64_MAX / multiplier || number < INT64_MIN / multiplier) {
-        throw ScanError("'" + bound.value + "' is not a valid integer value");
+        throw ScanError(notWholeNumberMessage(bound.value));
     }
     return number * multiplier;
 }

@@ -24,7 +24,8 @@ std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string>& lines,
         return sorted;
     });
     std::shared_future<SortedLines> result = task.get_future().share();
-    if (std::thread::hardware_concurrency() < 2) {
+    static const bool singleProcessor = std::thread::hardware_concurrency() < 2;
+    if (singleProcessor) {
         task();
         return result;
     }

@@ -2,6 +2,7 @@
 // no printer is installed, read back with pdftotext and rasterised with pdftoppm; the enabling
 // of "Print selected items" and the direct-print button's hint.
 #include <QAction>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
 #include <QMenu>
@@ -10,6 +11,9 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
+#include "SmallDisk.h"
 #include "UiTestSupport.h"
 #include "ui/print/PrintCommands.h"
 
@@ -29,6 +33,15 @@ void printToPdf(WindowHarness& harness, const QString& pdf) {
     printCommands(harness).setPrinterCheck([] { return false; });
     harness.dialogs().answer("PrintToFileDialog",
                              [pdf](QDialog& files) { chooseFile(files, pdf); });
+}
+
+// As printToPdf, to a name that is there already: the user has confirmed replacing it.
+void printToPdfOverOldFile(WindowHarness& harness, const QString& pdf) {
+    printCommands(harness).setPrinterCheck([] { return false; });
+    harness.dialogs().answer("PrintToFileDialog", [pdf](QDialog& files) {
+        qobject_cast<QFileDialog*>(&files)->setOption(QFileDialog::DontConfirmOverwrite);
+        chooseFile(files, pdf);
+    });
 }
 
 // The text pdftotext reads from `pdf`, pages apart by form feeds; empty when it fails.
@@ -69,6 +82,7 @@ private slots:
     void printSelectedItemsNeedsASelection();
     void printerFontTakesTheChosenFontOnOkOnly();
     void previewPrintsAPictureAcrossThePageAndAText();
+    void aPdfThatCannotBeWrittenIsAFailureAndLeavesTheOldFile();
 };
 
 void PrintCommandsTest::printDialogStoresItsChoicesOnOkOnly() {
@@ -256,6 +270,33 @@ void PrintCommandsTest::previewPrintsAPictureAcrossThePageAndAText() {
     QFile::remove(textPdf);
     commands.printText(text);
     QVERIFY(!QFile::exists(textPdf));
+}
+
+// A full disk or a FIFO at the chosen name: the print fails loudly, and the file that was there
+// stays as it was.
+void PrintCommandsTest::aPdfThatCannotBeWrittenIsAFailureAndLeavesTheOldFile() {
+    FixtureTree tree;
+    tree.addFile("a.txt", 100);
+    tree.addDir("out");
+    const QString fifo = tree.path("out/pipe.pdf");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    WindowHarness harness(tree.root());
+    harness.click("SpeedButton21");
+    printToPdfOverOldFile(harness, fifo);
+    harness.click("SpeedButton1");
+    QCOMPARE(harness.logCount(QStringLiteral("Printed=1")), 0);
+    QVERIFY(harness.logMessages().last().startsWith(QStringLiteral("Print_Failed=Cannot write: ") +
+                                                    fifo + QStringLiteral(": ")));
+
+    kestrix::fixture::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(disk.problem().c_str());
+    disk.write("old.pdf", "the old printout");
+    disk.fill();
+    printToPdfOverOldFile(harness, QString::fromStdString(disk.path("old.pdf")));
+    harness.click("SpeedButton1");
+    QVERIFY(harness.logMessages().last().startsWith(QStringLiteral("Print_Failed=")));
+    QCOMPARE(disk.read("old.pdf"), std::string("the old printout"));
 }
 
 int runPrintCommandsTests(int argc, char** argv) {

@@ -64,23 +64,6 @@ bool printsLine(const ItemPrintEnvironment& env, std::size_t index) {
     return env.state.printAllItems || env.items.isSelected(index);
 }
 
-// Starts the job; nothing when it did not start (a failure is shown).
-bool startJob(const ItemPrintEnvironment& env, PrintJob& job) {
-    std::string error;
-    switch (job.begin(error)) {
-        case JobStart::Started:
-            return true;
-        case JobStart::Failed:
-            env.ui.showMessage(MessageKind::Warning, withReason("Print failed", error));
-            env.log.addLog("Print_Failed=" + error);
-            return false;
-        case JobStart::Cancelled:
-            showAndLog(env, "Print cancelled");
-            return false;
-    }
-    return false;
-}
-
 PrintOutcome reportPrinted(const ItemPrintEnvironment& env, std::size_t printed) {
     showAndLog(env, "Printed=" + std::to_string(printed));
     return {printed, true};
@@ -136,7 +119,7 @@ PrintOutcome reportSelectedItems(const ItemPrintEnvironment& env, PrintJob& job)
         return reportPrinted(env, 0);
 
     env.log.addLog("Print=Report");
-    if (!startJob(env, job))
+    if (!startPrintJob(job, env.ui, env.log))
         return {};
     setPrinterEnvironment(s, job.metrics());
     const ReportColumns columns = reportColumns(s);
@@ -175,7 +158,8 @@ PrintOutcome reportSelectedItems(const ItemPrintEnvironment& env, PrintJob& job)
             return {printed, false};
         }
     }
-    job.end();
+    if (!endPrintJob(job, env.ui, env.log))
+        return {printed, false};
     return reportPrinted(env, printed);
 }
 
@@ -187,7 +171,7 @@ PrintOutcome listSelectedItems(const ItemPrintEnvironment& env, PrintJob& job) {
         return reportPrinted(env, 0);
 
     env.log.addLog("Print=List");
-    if (!startJob(env, job))
+    if (!startPrintJob(job, env.ui, env.log))
         return {};
     setPrinterEnvironment(s, job.metrics());
     const std::size_t lineChars =
@@ -209,12 +193,42 @@ PrintOutcome listSelectedItems(const ItemPrintEnvironment& env, PrintJob& job) {
             ++line;
         }
     }
-    job.end();
+    if (!endPrintJob(job, env.ui, env.log))
+        return {printed, false};
     return reportPrinted(env, printed);
 }
 
 PrintOutcome printSelectedItems(const ItemPrintEnvironment& env, PrintJob& job) {
     return env.state.printList ? listSelectedItems(env, job) : reportSelectedItems(env, job);
+}
+
+void reportPrintFailure(UserInterface& ui, ActivityLog& log, const std::string& error) {
+    ui.showMessage(MessageKind::Warning, withReason("Print failed", error));
+    log.addLog("Print_Failed=" + error);
+}
+
+bool startPrintJob(PrintJob& job, UserInterface& ui, ActivityLog& log) {
+    std::string error;
+    switch (job.begin(error)) {
+        case JobStart::Started:
+            return true;
+        case JobStart::Failed:
+            reportPrintFailure(ui, log, error);
+            return false;
+        case JobStart::Cancelled:
+            ui.setStatus("Print cancelled");
+            log.addLog(ui.status());
+            return false;
+    }
+    return false;
+}
+
+bool endPrintJob(PrintJob& job, UserInterface& ui, ActivityLog& log) {
+    std::string error;
+    if (job.end(error))
+        return true;
+    reportPrintFailure(ui, log, error);
+    return false;
 }
 
 }  // namespace kestrix

@@ -40,4 +40,11 @@ PrintOutcome listSelectedItems(const ItemPrintEnvironment& env, PrintJob& job);
 // The item list in the layout chosen by PrintReport / PrintList.
 PrintOutcome printSelectedItems(const ItemPrintEnvironment& env, PrintJob& job);
 
+// Starts or finishes `job`; false when it did not start or could not be finished. A failure is
+// shown and logged ("Print failed", "Print_Failed="), a start the user declined is shown and
+// logged as "Print cancelled".
+bool startPrintJob(PrintJob& job, UserInterface& ui, ActivityLog& log);
+bool endPrintJob(PrintJob& job, UserInterface& ui, ActivityLog& log);
+void reportPrintFailure(UserInterface& ui, ActivityLog& log, const std::string& error);
+
 }  // namespace kestrix

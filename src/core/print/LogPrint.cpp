@@ -24,19 +24,8 @@ PrintOutcome printLogfile(SessionState& state, ActivityLog& log, UserInterface& 
         return linesPrinted(log, ui, 0);
 
     log.addLog("Print=Log");
-    std::string error;
-    switch (job.begin(error)) {
-        case JobStart::Started:
-            break;
-        case JobStart::Failed:
-            ui.showMessage(MessageKind::Warning, withReason("Print failed", error));
-            log.addLog("Print_Failed=" + error);
-            return {};
-        case JobStart::Cancelled:
-            ui.setStatus("Print cancelled");
-            log.addLog(ui.status());
-            return {};
-    }
+    if (!startPrintJob(job, ui, log))
+        return {};
     setPrinterEnvironment(state, job.metrics());
     const auto draw = [&](int line, const std::string& text) {
         job.drawText(LogX, line * state.prFontH, displayLine(text));
@@ -55,7 +44,8 @@ PrintOutcome printLogfile(SessionState& state, ActivityLog& log, UserInterface& 
             line = 0;
         }
     }
-    job.end();
+    if (!endPrintJob(job, ui, log))
+        return {count, false};
     return linesPrinted(log, ui, count);
 }
 

@@ -27,7 +27,9 @@ public:
     virtual JobStart begin(std::string& error) = 0;
     virtual void drawText(int x, int y, const std::string& text) = 0;
     virtual void newPage() = 0;
-    virtual void end() = 0;
+    // Finishes the job; false when the printout could not be put where it goes (a PDF file that
+    // could not be written), with the reason in `error`.
+    virtual bool end(std::string& error) = 0;
     // Throws the job away (Stop during a report).
     virtual void abort() = 0;
 };

@@ -12,6 +12,7 @@
 #include "ui/DialogRunner.h"
 #include "ui/QtText.h"
 #include "ui/TopPanel.h"
+#include "ui/print/PdfOutput.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/print/PrinterFont.h"
 #include "ui/print/QtPrintJob.h"
@@ -113,18 +114,14 @@ void PrintCommands::printPicture(const QImage& picture) {
     if (!printerSetupAccepted())
         return;
     const std::unique_ptr<QtPrintJob> job = newJob();
-    std::string error;
-    const JobStart start = job->begin(error);
-    if (start == JobStart::Failed)
-        context_.ui.showMessage(MessageKind::Warning, withReason("Print failed", error));
-    if (start != JobStart::Started)
+    if (!startPrintJob(*job, context_.ui, context_.log))
         return;
     SessionState& state = context_.state;
     setPrinterEnvironment(state, job->metrics());
     const PixelSize size =
         imagePrintSize({picture.width(), picture.height()}, {state.prPageW, state.prPageH});
     job->drawImage(QRect(0, 0, size.width, size.height), picture);
-    job->end();
+    endPrintJob(*job, context_.ui, context_.log);
 }
 
 void PrintCommands::printText(const QTextDocument& document) {
@@ -133,12 +130,20 @@ void PrintCommands::printText(const QTextDocument& document) {
     QPrinter& printer = target_.printer();
     const QString title = printer.docName();
     printer.setDocName(QStringLiteral("Kestrix item print"));
-    document.print(&printer);
+    if (const std::optional<QString>& file = target_.pdfFile()) {
+        PdfOutput pdf(printer);
+        document.print(&pdf.device());
+        std::string error;
+        if (!pdf.save(context_.fs, toPathBytes(*file), error))
+            reportPrintFailure(context_.ui, context_.log, error);
+    } else {
+        document.print(&printer);
+    }
     printer.setDocName(title);
 }
 
 std::unique_ptr<QtPrintJob> PrintCommands::newJob() {
-    return std::make_unique<QtPrintJob>(target_, context_.state.printerFont,
+    return std::make_unique<QtPrintJob>(target_, context_.fs, context_.state.printerFont,
                                         [this] { return choosePdfFile(); });
 }
 

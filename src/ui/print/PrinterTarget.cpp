@@ -23,13 +23,15 @@ QString PrinterTarget::printerName() const {
 }
 
 bool PrinterTarget::chooseOutput(const ChoosePdfFile& choose) {
-    if (hasPrinter() && printer_.outputFormat() == QPrinter::NativeFormat)
+    if (hasPrinter() && printer_.outputFormat() == QPrinter::NativeFormat) {
+        pdfFile_.reset();
         return true;
+    }
     const std::optional<QString> file = choose();
     if (!file)
         return false;
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(*file);
+    pdfFile_ = file;
     return true;
 }
 

@@ -27,10 +27,14 @@ public:
     // Settles where the next job goes: the printer as set up, or a PDF file from `choose`.
     // False when the user cancelled the choice.
     bool chooseOutput(const ChoosePdfFile& choose);
+    // The PDF file the next job goes to; nothing when it goes to the printer. The printer then
+    // stands in PDF form for the page layout and resolution the file is drawn on.
+    const std::optional<QString>& pdfFile() const { return pdfFile_; }
 
 private:
     QPrinter printer_{QPrinter::HighResolution};
     std::function<bool()> printerCheck_;
+    std::optional<QString> pdfFile_;
 };
 
 }  // namespace kestrix::ui

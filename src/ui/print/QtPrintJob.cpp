@@ -3,13 +3,15 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include "ui/QtText.h"
 #include "ui/print/PrinterFont.h"
 
 namespace kestrix::ui {
 
-QtPrintJob::QtPrintJob(PrinterTarget& target, const FontSpec& font,
+QtPrintJob::QtPrintJob(PrinterTarget& target, FileSystem& fs, const FontSpec& font,
                        PrinterTarget::ChoosePdfFile choose)
     : target_(target),
+      fs_(fs),
       printer_(target.printer()),
       font_(toQFont(font), &target.printer()),
       color_(fontColor(font)),
@@ -33,10 +35,11 @@ PageMetrics QtPrintJob::metrics() {
 JobStart QtPrintJob::begin(std::string& error) {
     if (!target_.chooseOutput(choose_))
         return JobStart::Cancelled;
-    if (!painter_.begin(&printer_)) {
-        error = printer_.outputFormat() == QPrinter::PdfFormat
-                    ? "Cannot write: " + printer_.outputFileName().toStdString()
-                    : "The printer " + target_.printerName().toStdString() + " did not start";
+    if (target_.pdfFile())
+        pdf_ = std::make_unique<PdfOutput>(printer_);
+    device_ = pdf_ ? &pdf_->device() : static_cast<QPagedPaintDevice*>(&printer_);
+    if (!painter_.begin(device_)) {
+        error = "The printer " + target_.printerName().toStdString() + " did not start";
         return JobStart::Failed;
     }
     painter_.setFont(font_);
@@ -51,17 +54,22 @@ void QtPrintJob::drawText(int x, int y, const std::string& text) {
 }
 
 void QtPrintJob::newPage() {
-    printer_.newPage();
+    device_->newPage();
 }
 
-void QtPrintJob::end() {
+bool QtPrintJob::end(std::string& error) {
     painter_.end();
+    if (!pdf_)
+        return true;
+    return pdf_->save(fs_, toPathBytes(*target_.pdfFile()), error);
 }
 
 void QtPrintJob::abort() {
-    printer_.abort();
+    if (!pdf_)
+        printer_.abort();
     if (painter_.isActive())
         painter_.end();
+    pdf_.reset();  // nothing is written
 }
 
 void QtPrintJob::drawImage(const QRect& rect, const QImage& image) {

@@ -29,6 +29,7 @@ public:
     JobStart start = JobStart::Started;
     std::vector<std::vector<TextRun>> pages;
     bool ended = false, aborted = false;
+    bool endFails = false;  // the printout cannot be written (a full disk)
 
     PageMetrics metrics() override { return pageMetrics; }
     JobStart begin(std::string& error) override {
@@ -42,7 +43,13 @@ public:
         pages.back().push_back({x, y, text});
     }
     void newPage() override { pages.emplace_back(); }
-    void end() override { ended = true; }
+    bool end(std::string& error) override {
+        ended = true;
+        if (!endFails)
+            return true;
+        error = "No space left on device";
+        return false;
+    }
     void abort() override { aborted = true; }
 
     // The text drawn at line `line` (font height 10) and `x` on `page`; "" when none.
@@ -277,6 +284,17 @@ TEST_F(PrintLayoutTest, AJobThatDoesNotStartPrintsNothing) {
     EXPECT_FALSE(listSelectedItems(env(), job).finished);
     EXPECT_EQ(ui.status(), "Print cancelled");
     EXPECT_TRUE(job.pages.empty());
+}
+
+// A printout that cannot be written is a failure, not "Printed=".
+TEST_F(PrintLayoutTest, AJobThatCannotBeFinishedIsAFailure) {
+    addFolder("/a/", 2);
+    job.endFails = true;
+    EXPECT_FALSE(listSelectedItems(env(), job).finished);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Print failed\nNo space left on device");
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"Print=List", "Print_Failed=No space left on device"}));
 }
 
 TEST_F(PrintLayoutTest, LogPrintsItsOwnPrintEntry) {

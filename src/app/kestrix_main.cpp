@@ -7,6 +7,7 @@
 
 #include "core/config/SessionState.h"
 #include "core/config/Startup.h"
+#include "platform/HugePageBlocks.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserFolders.h"
@@ -16,6 +17,7 @@
 #include "ui/preview/MediaBackend.h"
 
 int main(int argc, char** argv) {
+    kestrix::keepLinesInHugePages();
     // From the first moment: a SIGTERM during start-up waits in the pipe until the window can
     // close as the user would close it.
     kestrix::watchTerminationSignals();

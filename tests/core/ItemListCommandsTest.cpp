@@ -16,7 +16,7 @@ std::string fileLine(const std::string& path, const std::string& name) {
 
 std::vector<std::string> lineNames(const ItemList& items) {
     std::vector<std::string> names;
-    for (const std::string& line : items.lines())
+    for (const std::string_view line : items.lines())
         names.push_back(getItemListFields(line, Layout::SortPath).file);
     return names;
 }

@@ -10,6 +10,10 @@
 namespace kestrix {
 namespace {
 
+std::vector<std::string> texts(const ItemList& list) {
+    return {list.lines().begin(), list.lines().end()};
+}
+
 TEST(ItemListTest, SortedInsertionPutsDirectoriesFirstAndFoldsCase) {
     ItemList list;
     list.add(": |  | /d/ | beta | 1 | 2024-01-01 00:00");
@@ -40,7 +44,7 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     }
     int steps = 0;
     batched.endUpdate([&] { ++steps; });
-    EXPECT_EQ(batched.lines(), oneByOne.lines());
+    EXPECT_EQ(texts(batched), texts(oneByOne));
     EXPECT_GE(steps, 1);
     // The selection of a line already there moves with it.
     const auto at = std::find(batched.lines().begin(), batched.lines().end(), "already");
@@ -76,7 +80,7 @@ TEST(ItemListTest, RunsOfFoldersMergeIntoTheOrderOfInsertingOneAtATime) {
         }
     }
     batched.endUpdate();
-    ASSERT_EQ(batched.lines(), oneByOne.lines());
+    ASSERT_EQ(texts(batched), texts(oneByOne));
     EXPECT_EQ(batched.selectedCount(), 1u);
     const auto at = std::find(batched.lines().begin(), batched.lines().end(), selected);
     EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));
@@ -141,7 +145,7 @@ TEST(ItemListTest, CollectedLinesReadBackAndSurviveChangesWhileSuspended) {
     std::vector<std::string> expected(lines.begin() + 1, lines.end());
     expected.insert(expected.end(), {"/t/0 there before", "/t/zz", "/t/AA"});
     std::stable_sort(expected.begin(), expected.end(), ItemList::lineLess);
-    EXPECT_EQ(list.lines(), expected);
+    EXPECT_EQ(texts(list), expected);
     ASSERT_EQ(list.selectedCount(), 1u);
     const auto at = std::find(list.lines().begin(), list.lines().end(), selectedLine);
     EXPECT_TRUE(list.isSelected(static_cast<std::size_t>(at - list.lines().begin())));
@@ -154,9 +158,9 @@ TEST(ItemListTest, UnsortedListKeepsTheOrderOfAdding) {
     for (const char* line : {"c", "a", "b"})
         list.add(line);
     list.endUpdate();
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"c", "a", "b"}));
     list.sort();
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(list.sorted());
 }
 
@@ -167,7 +171,7 @@ TEST(ItemListTest, RemovingSelectedLinesKeepsTheRest) {
     list.setSelected(1, true);
     list.setSelected(3, true);
     list.removeSelected();
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(list.selectedCount(), 0u);
 }
 

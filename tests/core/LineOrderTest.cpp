@@ -70,12 +70,14 @@ TEST(LineOrderTest, SortedOrderMatchesTheLineComparison) {
             return compareIgnoreAsciiCase(lines[a], lines[b]) < 0;
         });
 
-        const SortedLines sorted = sortedOrder(lines.data(), lines.size(), shared);
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        const SortedLines sorted = sortedOrder(views.data(), views.size(), shared);
         ASSERT_EQ(sorted.order, expected);
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& before = lines[sorted.order[i - 1]];
             const std::string& line = lines[sorted.order[i]];
-            ASSERT_EQ(sorted.common[i], foldedCommonPrefix(before, line)) << "line " << i << " [" << before << "] [" << line << "]";
+            ASSERT_EQ(sorted.common[i], foldedCommonPrefix(before, line))
+                << "line " << i << " [" << before << "] [" << line << "]";
         }
     }
 }

@@ -82,7 +82,7 @@ protected:
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const std::string& line : items.lines()) {
+        for (const std::string_view line : items.lines()) {
             out.push_back(getItemListFilename(line, state.sortOutput).substr(tree.root().size()));
         }
         return out;

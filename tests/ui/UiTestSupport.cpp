@@ -276,14 +276,14 @@ qsizetype WindowHarness::logCount(const QString& message) {
     return logMessages().count(message);
 }
 
-QString nameOf(const std::string& line) {
+QString nameOf(std::string_view line) {
     return QString::fromStdString(
         std::string(lastComponent(getItemListFilename(line, Layout::SortPath))));
 }
 
 QStringList listedNames(WindowHarness& harness) {
     QStringList names;
-    for (const std::string& line : harness.window().items().lines())
+    for (const std::string_view line : harness.window().items().lines())
         names << nameOf(line);
     return names;
 }

@@ -54,7 +54,7 @@ QStringList fileLines(const QString& path);
 class WindowHarness;
 
 // The name part of an item line of the path layout.
-QString nameOf(const std::string& line);
+QString nameOf(std::string_view line);
 // The names the item list shows, in its order.
 QStringList listedNames(WindowHarness& harness);
 // Selects the lines of the files `names`, the first of them focused.

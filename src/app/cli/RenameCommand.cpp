@@ -100,7 +100,7 @@ int preview(const ItemList& items, const RenameRules& rules, TemplateSources& so
 // The rename run, confirmations off; every failure is told and the run goes on.
 int apply(RenameEnvironment& env, const RenameRules& rules, const ConsoleInterface& ui) {
     std::vector<std::string> oldPaths;
-    for (const std::string& line : env.items.lines()) {
+    for (const std::string_view line : env.items.lines()) {
         oldPaths.push_back(getItemListFilename(line, ItemLayout));
     }
     RenameRunResult result;

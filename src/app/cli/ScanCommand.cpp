@@ -50,7 +50,7 @@ bool writeAll(int fd, std::vector<iovec>& pieces) {
 
 // Every line and a line feed, handed to the kernel where they lie, some hundreds a call: the
 // lines of a deep tree hold many megabytes, not worth a copy.
-bool writeLines(const std::vector<std::string>& lines, std::FILE* out) {
+bool writeLines(const std::vector<std::string_view>& lines, std::FILE* out) {
     if (std::fflush(out) != 0)
         return false;
     static char lineFeed = '\n';
@@ -114,8 +114,8 @@ int scanToOutputFile(ScanInvocation& run, ScanDriver& driver, ItemList& items, A
     // it does not hold stay in the list, which here is standard output.
     written = written && !output.failed();
     if (!written && !ui.errorShown()) {
-        std::vector<std::string> hits;
-        for (const std::string& line : items.lines()) {
+        std::vector<std::string_view> hits;
+        for (const std::string_view line : items.lines()) {
             if (isItemEntry(line, run.state.sortOutput))
                 hits.push_back(line);
         }

@@ -9,10 +9,12 @@
 #include "app/cli/RenameCommand.h"
 #include "app/cli/ScanCommand.h"
 #include "app/cli/SplitJoinCommand.h"
+#include "platform/HugePageBlocks.h"
 #include "platform/UserFolders.h"
 
 int main(int argc, char** argv) {
     using namespace kestrix::cli;
+    kestrix::keepLinesInHugePages();
     // The user's locale: the date format of headers, the separators of figures, the character
     // set of files written without UTF-8, and the case mapping of names.
     std::setlocale(LC_ALL, "");

@@ -14,7 +14,7 @@ std::vector<std::size_t> selectedLines(const ItemList& items) {
     return lines;
 }
 
-bool namesAnEntry(const std::string& line) {
+bool namesAnEntry(std::string_view line) {
     const std::string attr = getItemListAttr(line);
     return attr == "." || attr == ":";
 }

@@ -13,7 +13,7 @@ std::vector<std::size_t> selectedLines(const ItemList& items);
 
 // Whether a line names an entry at all (a notice such as "Scan cancelled" or a moved line's
 // marker does not).
-bool namesAnEntry(const std::string& line);
+bool namesAnEntry(std::string_view line);
 
 // The list's lines stop telling the window of each change while a run works on them.
 class SuspendedList {

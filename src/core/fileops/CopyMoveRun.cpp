@@ -76,7 +76,7 @@ public:
 
 private:
     ItemCheck check(std::size_t item) {
-        const std::string& line = env_.items.line(lines_[item]);
+        const std::string_view line = env_.items.line(lines_[item]);
         if (!namesAnEntry(line))
             return ItemCheck::NothingToDo;
         current_ = {};

@@ -44,7 +44,7 @@ public:
 
 private:
     ItemCheck check(std::size_t item) {
-        const std::string& line = env_.items.line(lines_[item]);
+        const std::string_view line = env_.items.line(lines_[item]);
         if (!namesAnEntry(line))
             return ItemCheck::NothingToDo;
         path_ = getItemListFilename(line, env_.layout);

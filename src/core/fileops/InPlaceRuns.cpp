@@ -34,7 +34,7 @@ InPlaceResult runInPlace(FileOpsEnvironment& env, const InPlaceCommand& texts) {
     command.progressKey = texts.progressKey;
     command.stoppedMessage = texts.stoppedMessage;
     command.check = [&](std::size_t item) {
-        const std::string& line = env.items.line(lines[item]);
+        const std::string_view line = env.items.line(lines[item]);
         if (!namesAnEntry(line))
             return ItemCheck::NothingToDo;
         path = getItemListFilename(line, env.layout);

@@ -2,15 +2,6 @@
 
 namespace kestrix {
 
-std::vector<std::size_t> findLines(const std::vector<std::string>& lines, std::string_view text) {
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(text) != std::string::npos)
-            found.push_back(i);
-    }
-    return found;
-}
-
 std::size_t findInItems(ItemList& items, const std::string& text, UserInterface& ui,
                         ActivityLog& log) {
     if (!text.empty()) {

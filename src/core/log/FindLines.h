@@ -12,7 +12,15 @@
 namespace kestrix {
 
 // Indexes of the lines that contain `text` (case-sensitive).
-std::vector<std::size_t> findLines(const std::vector<std::string>& lines, std::string_view text);
+template <typename Line>
+std::vector<std::size_t> findLines(const std::vector<Line>& lines, std::string_view text) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::string_view(lines[i]).find(text) != std::string_view::npos)
+            found.push_back(i);
+    }
+    return found;
+}
 
 // Find in Items: selects exactly the lines containing `text` (nothing changes for an empty
 // text), tells " - not found in Items" when none is selected, shows and logs "ItemsFound=".

@@ -102,7 +102,7 @@ std::optional<std::string> planRenames(const ItemList& items, Layout layout,
         if (!items.isSelected(line))
             continue;
         ++plan.visited;
-        const std::string& text = items.line(line);
+        const std::string_view text = items.line(line);
         RenameTarget target;
         try {
             target = computeRenameTarget(getItemListAttr(text), getItemListFilename(text, layout),

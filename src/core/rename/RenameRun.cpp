@@ -173,7 +173,7 @@ RenameRunResult batchRename(RenameEnvironment& env, const RenameRules& rules) {
     const std::vector<std::size_t>& lines = runner.lines();
     std::int64_t number = rules.startNumber;
     const auto evaluate = [&](std::size_t item) {
-        const std::string& line = env.items.line(lines[item]);
+        const std::string_view line = env.items.line(lines[item]);
         return computeRenameTarget(getItemListAttr(line), getItemListFilename(line, env.layout),
                                    number, rules, env.sources);
     };
@@ -218,7 +218,7 @@ RenameRunResult renameBarRun(RenameEnvironment& env, RenameBarMode mode, const s
     BatchCommand command;
     command.cancelEndsRun = false;  // Cancel in the bar's confirmation skips only its line
     command.check = [&](std::size_t item) {
-        const std::string& line = env.items.line(lines[item]);
+        const std::string_view line = env.items.line(lines[item]);
         if (!namesAnEntry(line))
             return ItemCheck::NothingToDo;
         const std::string attr = getItemListAttr(line);

@@ -9,7 +9,7 @@
 
 namespace kestrix {
 
-bool ItemList::lineLess(const std::string& a, const std::string& b) {
+bool ItemList::lineLess(std::string_view a, std::string_view b) {
     return compareIgnoreAsciiCase(a, b) < 0;
 }
 
@@ -54,62 +54,58 @@ void ItemList::sort() {
 
 void ItemList::sortRange(std::size_t from, std::size_t to, std::size_t shared) {
     const SortedLines sorted = sortedOrder(lines_.data() + from, to - from, shared);
-    std::vector<std::string> lines(to - from);
+    std::vector<std::string_view> lines(to - from);
     std::vector<std::uint8_t> selected(to - from);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i] = std::move(lines_[from + sorted.order[i]]);
+        lines[i] = lines_[from + sorted.order[i]];
         selected[i] = selected_[from + sorted.order[i]];
     }
-    std::move(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
+    std::copy(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
     std::copy(selected.begin(), selected.end(),
               selected_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
-std::size_t ItemList::add(std::string line) {
-    longest_ = std::max(longest_, line.size());
+std::size_t ItemList::add(std::string_view line) {
     if (suspended_ > 0) {
+        longest_ = std::max(longest_, line.size());
+        line = text_.keep(line);
         if (sorted_) {
-            collectSorted(std::move(line));
+            collectSorted(line);
         } else {
-            lines_.push_back(std::move(line));
+            lines_.push_back(line);
         }
         selected_.push_back(0);
         return size() - 1;
     }
     if (!sorted_) {
-        insert(lines_.size(), std::move(line));
+        insert(lines_.size(), line);
         return lines_.size() - 1;
     }
     const auto at = std::upper_bound(lines_.begin(), lines_.end(), line, lineLess);
     const auto index = static_cast<std::size_t>(at - lines_.begin());
-    insert(index, std::move(line));
+    insert(index, line);
     return index;
 }
 
-void ItemList::collectSorted(std::string line) {
+void ItemList::collectSorted(std::string_view line) {
     if (runs_.empty() || runs_.back()->lines.size() == RunLength ||
         runs_.back()->bytes >= RunBytes) {
         if (!runs_.empty()) {
             Run& full = *runs_.back();
             if (!sorter_)
                 sorter_ = std::make_unique<RunSorter>();
-            full.sorted = sorter_->sort(full.lines, full.shared);
+            full.sorted = sorter_->sort(full.lines);
         }
         runs_.push_back(std::make_unique<Run>());
         runs_.back()->start = size();
     }
     Run& run = *runs_.back();
-    // Found while the lines are in the cache, so that sorting the run passes over it at once.
-    run.shared =
-        run.lines.empty()
-            ? line.size()
-            : foldedCommonPrefix(std::string_view(run.lines.front()).substr(0, run.shared), line);
     run.bytes += line.size();
-    run.lines.push_back(std::move(line));
+    run.lines.push_back(line);
     ++collected_;
 }
 
-const std::string& ItemList::collectedLine(std::size_t index) const {
+std::string_view ItemList::collectedLine(std::size_t index) const {
     const auto after = std::upper_bound(
         runs_.begin(), runs_.end(), index,
         [](std::size_t at, const std::unique_ptr<Run>& run) { return at < run->start; });
@@ -127,25 +123,25 @@ void ItemList::takeBackRuns() {
         const std::size_t from = lines_.size();
         lines_.resize(from + run->lines.size());
         if (!run->sorted.valid()) {
-            std::move(run->lines.begin(), run->lines.end(),
+            std::copy(run->lines.begin(), run->lines.end(),
                       lines_.begin() + static_cast<std::ptrdiff_t>(from));
             continue;
         }
         // Back in the order they came.
         const std::vector<std::size_t>& order = run->sorted.get().order;  // waits for the sorter
         for (std::size_t i = 0; i < order.size(); ++i)
-            lines_[from + order[i]] = std::move(run->lines[i]);
+            lines_[from + order[i]] = run->lines[i];
     }
     runs_.clear();
     collected_ = 0;
 }
 
-void ItemList::insert(std::size_t index, std::string line) {
+void ItemList::insert(std::size_t index, std::string_view line) {
     takeBackRuns();
     aboutToChange();
     longest_ = std::max(longest_, line.size());
     index = std::min(index, lines_.size());
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), text_.keep(line));
     selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(index), 0);
     if (focused_ >= static_cast<std::ptrdiff_t>(index))
         ++focused_;
@@ -154,11 +150,12 @@ void ItemList::insert(std::size_t index, std::string line) {
     changed();
 }
 
-void ItemList::replace(std::size_t index, std::string line) {
+void ItemList::replace(std::size_t index, std::string_view line) {
     takeBackRuns();
     aboutToChange();
     longest_ = std::max(longest_, line.size());
-    lines_[index] = std::move(line);
+    deadBytes_ += lines_[index].size();
+    lines_[index] = text_.keep(line);
     changed();
 }
 
@@ -167,6 +164,7 @@ void ItemList::remove(std::size_t index) {
     aboutToChange();
     if (selected_[index])
         --selectedCount_;
+    deadBytes_ += lines_[index].size();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     selected_.erase(selected_.begin() + static_cast<std::ptrdiff_t>(index));
     if (focused_ == static_cast<std::ptrdiff_t>(index)) {
@@ -186,13 +184,14 @@ void ItemList::removeSelected() {
     aboutToChange();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (selected_[i])
+        if (selected_[i]) {
+            deadBytes_ += lines_[i].size();
             continue;
-        if (kept != i)
-            lines_[kept] = std::move(lines_[i]);
-        ++kept;
+        }
+        lines_[kept++] = lines_[i];
     }
     lines_.resize(kept);
+    compactText();
     selected_.assign(kept, 0);
     selectedCount_ = 0;
     focused_ = NoFocus;
@@ -205,6 +204,8 @@ void ItemList::clear() {
     takeBackRuns();
     aboutToChange();
     lines_.clear();
+    text_.clear();
+    deadBytes_ = 0;
     selected_.clear();
     selectedCount_ = 0;
     focused_ = NoFocus;
@@ -226,6 +227,7 @@ void ItemList::endUpdate(const std::function<void()>& between) {
         return;
     if (sorted_)
         mergePending(between);
+    compactText();
     pendingFrom_ = lines_.size();
     if (observer_)
         observer_->itemListChanged();
@@ -239,14 +241,14 @@ void ItemList::mergePending(const std::function<void()>& between) {
     // collected unsorted after a change, and the collected runs. On equal lines the earlier run
     // goes first, as a stable sort.
     std::vector<LineTournament::Run> runs;
-    std::vector<std::string*> bases;  // where each run's lines lie
-    std::vector<std::size_t> starts;  // the list index of each run's first line
+    std::vector<std::string_view*> bases;  // where each run's lines lie
+    std::vector<std::size_t> starts;       // the list index of each run's first line
     // Of a run whose lines lie in list order: where each was added among them.
     std::vector<const std::size_t*> origins;
     // Of the runs sorted here (reserved, so that what the runs point at stays put).
     std::vector<SortedLines> orders;
     orders.reserve(runs_.size() + 1);
-    const auto addRun = [&](std::string* lines, std::size_t start, std::size_t count,
+    const auto addRun = [&](std::string_view* lines, std::size_t start, std::size_t count,
                             const std::size_t* order, const std::size_t* common,
                             const std::size_t* origin) {
         if (count == 0)
@@ -276,7 +278,7 @@ void ItemList::mergePending(const std::function<void()>& between) {
             continue;
         }
         const SortedLines& sorted =
-            orders.emplace_back(sortedOrder(run->lines.data(), run->lines.size(), run->shared));
+            orders.emplace_back(sortedOrder(run->lines.data(), run->lines.size()));
         addRun(run->lines.data(), run->start, run->lines.size(), sorted.order.data(),
                sorted.common.data(), nullptr);
     }
@@ -285,16 +287,16 @@ void ItemList::mergePending(const std::function<void()>& between) {
     // cache, so each line is fetched from memory once (merging runs two by two would fetch it
     // once per pass).
     LineTournament tournament(std::move(runs));
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     std::vector<std::uint8_t> selected;
     lines.reserve(size());
     selected.reserve(size());
     std::size_t stepLines = 0, stepBytes = 0;
     while (!tournament.done()) {
         const LineTournament::Taken taken = tournament.take();
-        std::string& line = bases[taken.run][taken.line];
+        const std::string_view line = bases[taken.run][taken.line];
         stepBytes += line.size();
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         const std::size_t added = origins[taken.run] ? origins[taken.run][taken.line] : taken.line;
         selected.push_back(selected_[starts[taken.run] + added]);
         if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
@@ -341,8 +343,18 @@ void ItemList::setSelection(const std::vector<std::size_t>& indexes) {
 
 void ItemList::recomputeLongest() {
     longest_ = 0;
-    for (const std::string& line : lines_)
+    for (const std::string_view line : lines_)
         longest_ = std::max(longest_, line.size());
+}
+
+void ItemList::compactText() {
+    if (deadBytes_ < LineStore::BlockBytes || deadBytes_ < text_.keptBytes() / 2 || !runs_.empty())
+        return;
+    LineStore fresh;
+    for (std::string_view& line : lines_)
+        line = fresh.keep(line);
+    text_ = std::move(fresh);
+    deadBytes_ = 0;
 }
 
 }  // namespace kestrix

@@ -6,9 +6,11 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scan/LineOrder.h"
+#include "core/scan/LineStore.h"
 #include "core/scan/RunSorter.h"
 
 namespace kestrix {
@@ -18,6 +20,11 @@ namespace kestrix {
 // sorted on a thread of its own as soon as it is full, while the next fills; the runs are merged
 // into their places when updating resumes: the same list as inserting one at a time, at a
 // fraction of the cost, and in steps short enough for a window to stay responsive in between.
+//
+// The lines' text is kept in a LineStore and handed out as views. A view stays valid through
+// adding, inserting and replacing (a replaced line's view keeps the old text); remove(),
+// removeSelected(), clear() and the end of a suspended update may move or free the text of every
+// line, so read lines again after those.
 class ItemList {
 public:
     // Told before and after every change made while updating is not suspended.
@@ -41,12 +48,12 @@ public:
 
     std::size_t size() const { return lines_.size() + collected_; }
     bool empty() const { return size() == 0; }
-    const std::string& line(std::size_t index) const {
+    std::string_view line(std::size_t index) const {
         return index < lines_.size() ? lines_[index] : collectedLine(index);
     }
     // Every line, while updating is not suspended (while it is, the lines added since are left
     // out: read them with line()).
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string_view>& lines() const { return lines_; }
 
     bool sorted() const { return sorted_; }
     // Switching sorting on sorts the lines.
@@ -56,10 +63,10 @@ public:
 
     // Adds a line at its sorted place (or at the end when unsorted) and returns its index;
     // while updating is suspended the index is the line's place in the collected lines.
-    std::size_t add(std::string line);
+    std::size_t add(std::string_view line);
     // Inserts at an index without regard to sorting (moving an entry by hand).
-    void insert(std::size_t index, std::string line);
-    void replace(std::size_t index, std::string line);
+    void insert(std::size_t index, std::string_view line);
+    void replace(std::size_t index, std::string_view line);
     void remove(std::size_t index);
     void removeSelected();
     void clear();
@@ -82,7 +89,7 @@ public:
     std::size_t longestLineLength() const { return longest_; }
 
     // The order the sorted list keeps: ASCII case folded, then bytes.
-    static bool lineLess(const std::string& a, const std::string& b);
+    static bool lineLess(std::string_view a, std::string_view b);
 
 private:
     // Lines added to a sorted list while updating is suspended: as they came until the run is
@@ -90,17 +97,16 @@ private:
     // each came from).
     struct Run {
         std::size_t start = 0;  // the index of its first line in the list
-        std::vector<std::string> lines;
+        std::vector<std::string_view> lines;
         std::size_t bytes = 0;
-        std::size_t shared = 0;  // bytes every line begins with, once folded
         std::shared_future<SortedLines> sorted;
     };
 
     void aboutToChange();
     void changed();
-    const std::string& collectedLine(std::size_t index) const;
+    std::string_view collectedLine(std::size_t index) const;
     // Before `line` joins the lines collected for a sorted list.
-    void collectSorted(std::string line);
+    void collectSorted(std::string_view line);
     // Any change but adding: the collected lines join the list's vector, unsorted, in the order
     // they came (lines there from `pendingFrom_` on are sorted in when updating resumes).
     void takeBackRuns();
@@ -109,8 +115,13 @@ private:
     // carrying their selection.
     void sortRange(std::size_t from, std::size_t to, std::size_t shared);
     void recomputeLongest();
+    // Copies the lines' text into a fresh store when most of the old one is text of lines that
+    // are gone (removed or replaced).
+    void compactText();
 
-    std::vector<std::string> lines_;
+    LineStore text_;
+    std::size_t deadBytes_ = 0;  // of text_, no longer any line's
+    std::vector<std::string_view> lines_;
     std::vector<std::uint8_t> selected_;  // of every line, the collected ones too
     std::size_t selectedCount_ = 0;
     std::ptrdiff_t focused_ = NoFocus;

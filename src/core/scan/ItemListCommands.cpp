@@ -26,9 +26,9 @@ namespace {
 
 // Takes the line at `from` out and puts it in at `to`, selected and focused.
 void moveEntry(ItemList& items, std::size_t from, std::size_t to) {
-    std::string line = items.line(from);
+    const std::string line(items.line(from));  // removing it may move the list's text
     items.remove(from);
-    items.insert(to, std::move(line));
+    items.insert(to, line);
     items.setSelected(to, true);
     items.setFocused(static_cast<std::ptrdiff_t>(to));
 }

@@ -14,7 +14,7 @@ void ItemStatistics::reset(const std::string& today) {
 void calcStats(const ItemList& list, Layout layout, const std::string& today,
                ItemStatistics& stats) {
     stats.reset(today);
-    for (const std::string& line : list.lines()) {
+    for (const std::string_view line : list.lines()) {
         const ItemFields f = getItemListFields(line, layout);
         long long bytes = 0;
         const char* end = f.size.data() + f.size.size();

@@ -74,7 +74,7 @@ struct Key {
 // the same way among themselves.
 class KeySort {
 public:
-    KeySort(const std::string* lines, std::vector<Key>& keys, std::vector<std::size_t>& common)
+    KeySort(const std::string_view* lines, std::vector<Key>& keys, std::vector<std::size_t>& common)
         : lines_(lines), keys_(keys), common_(common) {}
 
     void sort(std::size_t from, std::size_t to, std::size_t depth) {
@@ -108,7 +108,7 @@ private:
     // Lines that go on after `depth`, where they differ or end.
     void sortByKeys(std::size_t from, std::size_t to, std::size_t depth) {
         for (std::size_t i = from; i < to; ++i) {
-            const std::string& line = lines_[keys_[i].line];
+            const std::string_view line = lines_[keys_[i].line];
             keys_[i].high = foldedWordAt(line, depth);
             keys_[i].low = foldedWordAt(line, depth + 8);
         }
@@ -137,14 +137,14 @@ private:
         }
     }
 
-    const std::string* lines_;
+    const std::string_view* lines_;
     std::vector<Key>& keys_;
     std::vector<std::size_t>& common_;
 };
 
 }  // namespace
 
-SortedLines sortedOrder(const std::string* lines, std::size_t count, std::size_t shared) {
+SortedLines sortedOrder(const std::string_view* lines, std::size_t count, std::size_t shared) {
     std::vector<Key> keys(count);
     for (std::size_t i = 0; i < count; ++i)
         keys[i] = {0, 0, i};

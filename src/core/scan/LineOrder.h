@@ -19,7 +19,7 @@ struct SortedLines {
 // prefix they share is looked for from there). The prefix decides nothing: the lines are keyed
 // by the 16 folded bytes after it and the keys are sorted in the cache; the lines of a key that
 // several of them have are sorted the same way after the prefix those share.
-SortedLines sortedOrder(const std::string* lines, std::size_t count, std::size_t shared = 0);
+SortedLines sortedOrder(const std::string_view* lines, std::size_t count, std::size_t shared = 0);
 
 // The length of the prefix `a` and `b` share once ASCII-folded, looked for from `from` on
 // (they are known to agree before it).

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t PrefetchDistance = 8;
 
-unsigned foldedByteAt(const std::string& line, std::size_t at) {
+unsigned foldedByteAt(std::string_view line, std::size_t at) {
     return at < line.size() ? static_cast<unsigned char>(asciiUpper(line[at])) + 1u : 0u;
 }
 
@@ -42,8 +42,8 @@ LineTournament::Head LineTournament::headOf(std::size_t run, std::size_t common)
     const std::size_t at = taken_[run];
     if (at == r.count)
         return {nullptr, run, 0, 0};
-    const std::string& line = r.lines[indexOf(r, at)];
-    return {&line, run, common, foldedByteAt(line, common)};
+    const std::string_view* line = &r.lines[indexOf(r, at)];
+    return {line, run, common, foldedByteAt(*line, common)};
 }
 
 LineTournament::Taken LineTournament::take() {

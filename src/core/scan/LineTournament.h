@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrix {
@@ -22,7 +22,7 @@ public:
     // common[i] is the folded prefix it shares with the (i - 1)-th (read for every line but the
     // first).
     struct Run {
-        const std::string* lines = nullptr;
+        const std::string_view* lines = nullptr;
         const std::size_t* order = nullptr;
         const std::size_t* common = nullptr;
         std::size_t count = 0;
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Head {
-        const std::string* line = nullptr;  // null once its run has given every line
+        const std::string_view* line = nullptr;  // null once its run has given every line
         std::size_t run = 0;
         std::size_t common = 0;  // folded bytes shared with the line taken last
         unsigned byte = 0;       // folded byte at `common` plus one; 0 where the line ends

@@ -223,7 +223,7 @@ long long saveItemList(OutputFile& output, const ChooseOutputFile& choose,
     if (output.init(choose, windowCaption) == OutputOpen::Cancelled) {
         ui.setStatus("Save_file=cancelled");
     } else {
-        for (const std::string& line : items.lines()) {
+        for (const std::string_view line : items.lines()) {
             if (!isItemEntry(line, state.sortOutput))
                 continue;
             const ItemFields f = getItemListFields(line, state.sortOutput);

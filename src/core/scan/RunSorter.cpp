@@ -13,13 +13,12 @@ RunSorter::~RunSorter() {
         thread_.join();
 }
 
-std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string>& lines,
-                                                std::size_t shared) {
-    std::packaged_task<SortedLines()> task([&lines, shared] {
-        SortedLines sorted = sortedOrder(lines.data(), lines.size(), shared);
-        std::vector<std::string> inOrder(lines.size());
+std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string_view>& lines) {
+    std::packaged_task<SortedLines()> task([&lines] {
+        SortedLines sorted = sortedOrder(lines.data(), lines.size());
+        std::vector<std::string_view> inOrder(lines.size());
         for (std::size_t i = 0; i < inOrder.size(); ++i)
-            inOrder[i] = std::move(lines[sorted.order[i]]);
+            inOrder[i] = lines[sorted.order[i]];
         lines = std::move(inOrder);
         return sorted;
     });

@@ -5,7 +5,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
-#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,10 +25,9 @@ public:
     // sorted is finished first.
     ~RunSorter();
 
-    // Puts `lines` in list order and tells where each came from (see sortedOrder), while they
-    // are still in this processor's cache. The caller leaves them alone until the result is
-    // ready.
-    std::shared_future<SortedLines> sort(std::vector<std::string>& lines, std::size_t shared);
+    // Puts `lines` in list order and tells where each came from (see sortedOrder). The caller
+    // leaves them alone until the result is ready.
+    std::shared_future<SortedLines> sort(std::vector<std::string_view>& lines);
 
 private:
     void work();

@@ -398,11 +398,10 @@ void ScanDriver::deliverHit(const std::string& fullName, const EntryStat& stat) 
     if (state_.scanToFile && output_ && output_->isOpen()) {
         output_->write(fields, criteria_.scanArgument);
     } else {
-        // Written once, at its full length, and handed over: the lines of a deep tree are long.
-        std::string line;
-        line.reserve(itemEntryLength(fields));
-        appendItemEntry(line, fields, layout);
-        state_.lineNumber = static_cast<std::int64_t>(items_.add(std::move(line)));
+        // Written in a buffer that stays in the cache, then copied to the list's store.
+        lineBuffer_.clear();
+        appendItemEntry(lineBuffer_, fields, layout);
+        state_.lineNumber = static_cast<std::int64_t>(items_.add(lineBuffer_));
     }
 
     if (state_.fileCount >= state_.maxItems) {

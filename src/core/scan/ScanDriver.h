@@ -96,6 +96,7 @@ private:
     int historyIndex_ = -1;
     bool running_ = false;
     std::string volumeField_;  // the label of the volume being scanned, as a line shows it
+    std::string lineBuffer_;   // the hit being written, before the list keeps it
     OutputFile* output_ = nullptr;
     ChooseOutputFile chooseOutput_;
     std::string windowCaption_;

@@ -73,21 +73,21 @@ int ItemListModel::widestLineWidth() const {
     // hundred of those, whatever the size of the list.
     constexpr std::size_t MaxMeasured = 256;
     const std::size_t longest = items_.longestLineLength();
-    std::vector<const std::string*> candidates;
-    for (const std::string& line : items_.lines()) {
+    std::vector<std::string_view> candidates;
+    for (const std::string_view line : items_.lines()) {
         if (line.size() * 4 >= longest * 3)
-            candidates.push_back(&line);
+            candidates.push_back(line);
     }
     if (candidates.size() > MaxMeasured) {
         std::nth_element(
             candidates.begin(), candidates.begin() + MaxMeasured, candidates.end(),
-            [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+            [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
         candidates.resize(MaxMeasured);
     }
     const QFontMetrics metrics(font_);
     int widest = 0;
-    for (const std::string* line : candidates) {
-        widest = std::max(widest, metrics.horizontalAdvance(toShownLine(*line)));
+    for (const std::string_view line : candidates) {
+        widest = std::max(widest, metrics.horizontalAdvance(toShownLine(line)));
     }
     widest_ = widest;
     return widest;

@@ -267,8 +267,8 @@ void RenameCommands::noteRenamedWidths(const std::vector<std::size_t>& lines, bo
     for (const std::size_t index : lines) {
         if (index >= context_.items.size())
             continue;
-        const std::string& line = context_.items.line(index);
-        const int measured = model->lineWidth(line + "X");
+        const std::string_view line = context_.items.line(index);
+        const int measured = model->lineWidth(std::string(line) + "X");
         if (measured > maxListWidth)
             maxListWidth = keepMargin ? measured : model->lineWidth(line);
     }

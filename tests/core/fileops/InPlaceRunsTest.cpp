@@ -29,7 +29,7 @@ protected:
 TEST_F(InPlaceRunsTest, ReadOnlyOffMakesAFileWritableAndLeavesItsLine) {
     const std::string f = file("f");
     ::chmod(f.c_str(), 0444);
-    const std::string before = items.line(0);
+    const std::string before(items.line(0));
     choices.readOnly = BitChoice::Clear;
     log.setLogAll(true);
     const InPlaceResult result = attrib();
@@ -89,7 +89,7 @@ TEST_F(InPlaceRunsTest, EmptyCutsFilesAndFailsOnAFolder) {
     tree.dir("d");
     line(tree.path("d"));
     const std::string f = file("f", "content");
-    const std::string before = items.line(1);
+    const std::string before(items.line(1));
     ui.answers = {Answer::Yes};
     const InPlaceResult result = emptySelectedItems(env);
     EXPECT_EQ(testfiles::readFile(f), "");

@@ -119,7 +119,7 @@ protected:
 TEST_F(RenameRunTest, RenameFromItemListRebuildsTheLineFromItsFields) {
     // A name holding the field separator, whose text a replace in the line could misplace.
     const std::size_t line = entry("a | b.txt");
-    const std::string before = items.line(line);
+    const std::string before(items.line(line));
     std::string reason;
     ASSERT_TRUE(
         renameFromItemList(env, line, tree.path("a | b.txt"), tree.path("b | a.txt"), reason));
@@ -137,7 +137,7 @@ TEST_F(RenameRunTest, RenameFromItemListRebuildsTheLineFromItsFields) {
 
 TEST_F(RenameRunTest, RenameFromItemListFailureKeepsLineAndLogsAlways) {
     const std::size_t line = entry("a.txt");
-    const std::string before = items.line(line);
+    const std::string before(items.line(line));
     std::string reason;
     EXPECT_FALSE(renameFromItemList(env, line, tree.path("gone.txt"), tree.path("b.txt"), reason));
     EXPECT_FALSE(reason.empty());

@@ -1,0 +1,48 @@
+#include "platform/HugePageBlocks.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace kestrix {
+
+namespace {
+
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+std::size_t roundedUp(std::size_t bytes) {
+    return (bytes + HugePage - 1) / HugePage * HugePage;
+}
+
+}  // namespace
+
+char* HugePageBlocks::allocate(std::size_t bytes) {
+    const std::size_t size = roundedUp(bytes);
+    // Mapped a huge page larger, then trimmed to a 2 MB boundary: only whole, aligned huge pages
+    // can be mapped as such.
+    void* mapped = ::mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + HugePage - 1) / HugePage * HugePage;
+    if (aligned > start)
+        ::munmap(mapped, aligned - start);
+    if (const std::uintptr_t tail = start + HugePage - aligned; tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+    auto* block = reinterpret_cast<char*>(aligned);
+    ::madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
+    return block;
+}
+
+void HugePageBlocks::release(char* block, std::size_t bytes) noexcept {
+    ::munmap(block, roundedUp(bytes));
+}
+
+void keepLinesInHugePages() {
+    static HugePageBlocks blocks;
+    setLineBlockSource(blocks);
+}
+
+}  // namespace kestrix

@@ -1,5 +1,6 @@
 #include "core/scan/LineTournament.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -52,9 +53,13 @@ LineTournament::Taken LineTournament::take() {
     const std::size_t at = taken_[taken.run]++;
     const std::size_t next = at + 1;
     // A line some way down the run is fetched now, so that it is in the cache when it comes
-    // up, also where the run gives many lines in a row (those of one folder).
-    if (next + PrefetchDistance < run.count)
-        __builtin_prefetch(run.lines[indexOf(run, next + PrefetchDistance)].data());
+    // up, also where the run gives many lines in a row (those of one folder); fetched where it
+    // is read first, at the byte after what it shares with the line before it.
+    if (next + PrefetchDistance < run.count) {
+        const std::size_t ahead = next + PrefetchDistance;
+        const std::string_view line = run.lines[indexOf(run, ahead)];
+        __builtin_prefetch(line.data() + std::min(run.common[ahead], line.size()));
+    }
     Head head = headOf(taken.run, next < run.count ? run.common[next] : 0);
     // The losers on the way up were counted against the line taken, as the new head is.
     for (std::size_t node = (runs_.size() + taken.run) / 2; node >= 1; node /= 2) {

@@ -19,6 +19,7 @@
 #include "core/scan/ItemList.h"
 #include "core/scan/ScanCriteria.h"
 #include "core/scan/ScanDriver.h"
+#include "platform/HugePageBlocks.h"
 #include "platform/PosixFileSystem.h"
 
 namespace {
@@ -50,6 +51,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    kestrix::keepLinesInHugePages();  // as the programs do
     int interval = 100;
     std::vector<std::string> dirs;
     for (int i = 1; i < argc; ++i) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scan/ItemList.h"
+#include "platform/HugePageBlocks.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kestrix::keepLinesInHugePages();  // as the programs do
     int runs = 9;
     int first = 1;
     if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {

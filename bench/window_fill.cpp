@@ -10,10 +10,12 @@
 #include <cstdio>
 
 #include "core/base/Text.h"
+#include "platform/HugePageBlocks.h"
 #include "platform/PosixFileSystem.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
+    kestrix::keepLinesInHugePages();  // as the programs do
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrix_window_fill DIR\n");
         return 2;

@@ -236,6 +236,8 @@ void ItemList::endUpdate(const std::function<void()>& between) {
 void ItemList::mergePending(const std::function<void()>& between) {
     if (pendingFrom_ >= lines_.size() && runs_.empty())
         return;
+    if (sorter_)
+        sorter_->help();
     const bool hadLines = pendingFrom_ > 0;
     // The runs in the order their lines came: those there before (in order already), those
     // collected unsorted after a change, and the collected runs. On equal lines the earlier run

@@ -38,18 +38,31 @@ std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string_view>& l
     return result;
 }
 
+std::optional<std::packaged_task<SortedLines()>> RunSorter::take() {
+    const std::lock_guard lock(mutex_);
+    if (tasks_.empty())
+        return std::nullopt;
+    std::packaged_task<SortedLines()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    return task;
+}
+
+void RunSorter::help() {
+    while (std::optional<std::packaged_task<SortedLines()>> task = take())
+        (*task)();
+}
+
 void RunSorter::work() {
     for (;;) {
-        std::packaged_task<SortedLines()> task;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
             if (stopping_)
                 return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
         }
-        task();
+        // The caller may have taken it in between.
+        if (std::optional<std::packaged_task<SortedLines()>> task = take())
+            (*task)();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -29,7 +30,13 @@ public:
     // leaves them alone until the result is ready.
     std::shared_future<SortedLines> sort(std::vector<std::string_view>& lines);
 
+    // Sorts the runs the thread has not begun on the caller's thread, while the thread finishes
+    // the one it is on: for when the caller is about to wait for them all.
+    void help();
+
 private:
+    // The next run not begun, or none.
+    std::optional<std::packaged_task<SortedLines()>> take();
     void work();
 
     std::mutex mutex_;

@@ -15,12 +15,10 @@ std::size_t roundedUp(std::size_t bytes) {
     return (bytes + HugePage - 1) / HugePage * HugePage;
 }
 
-}  // namespace
-
-char* HugePageBlocks::allocate(std::size_t bytes) {
-    const std::size_t size = roundedUp(bytes);
-    // Mapped a huge page larger, then trimmed to a 2 MB boundary: only whole, aligned huge pages
-    // can be mapped as such.
+// `size` bytes on a 2 MB boundary (a multiple of 2 MB), advised to be huge pages.
+char* mapBlock(std::size_t size) {
+    // Mapped a huge page larger, then trimmed: only whole, aligned huge pages can be mapped as
+    // such.
     void* mapped = ::mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
@@ -33,6 +31,42 @@ char* HugePageBlocks::allocate(std::size_t bytes) {
         ::munmap(reinterpret_cast<void*>(aligned + size), tail);
     auto* block = reinterpret_cast<char*>(aligned);
     ::madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
+    return block;
+}
+
+const std::size_t UsualSize = roundedUp(LineStore::BlockBytes);
+
+}  // namespace
+
+HugePageBlocks::~HugePageBlocks() {
+    if (ahead_.valid()) {
+        try {
+            ::munmap(ahead_.get(), UsualSize);
+        } catch (const std::bad_alloc&) {  // none could be mapped
+        }
+    }
+}
+
+char* HugePageBlocks::allocate(std::size_t bytes) {
+    const std::size_t size = roundedUp(bytes);
+    const std::lock_guard lock(mutex_);
+    if (size != UsualSize)
+        return mapBlock(size);
+    char* block = nullptr;
+    if (ahead_.valid()) {
+        try {
+            block = ahead_.get();
+        } catch (const std::bad_alloc&) {  // tried again below, and fails for good there
+        }
+    }
+    if (block == nullptr)
+        block = mapBlock(size);
+    ahead_ = std::async(std::launch::async, [] {
+        char* next = mapBlock(UsualSize);
+        // Faults every page in now, here; a kernel without it leaves them to the first write.
+        ::madvise(next, UsualSize, MADV_POPULATE_WRITE);
+        return next;
+    });
     return block;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "core/scan/ItemStatistics.h"
@@ -50,6 +51,38 @@ TEST(ItemListTest, SuspendedUpdatingGivesTheSameListAsInsertingOneAtATime) {
     const auto at = std::find(batched.lines().begin(), batched.lines().end(), "already");
     EXPECT_TRUE(batched.isSelected(static_cast<std::size_t>(at - batched.lines().begin())));
     EXPECT_EQ(batched.selectedCount(), 1u);
+}
+
+// Enough lines for the merge to be cut in two halves merged on two threads; the cut falls among
+// equal lines of every run. Equal lines keep the order they were added in (the one there before
+// first), and the selection goes with them.
+TEST(ItemListTest, AMergeCutInTwoGivesTheOrderOfAStableSortWithTheSelection) {
+    std::mt19937 random(11);
+    std::vector<std::string> lines{": | 42 | x"};  // there before the update
+    for (int i = 0; i < 150000; ++i)
+        lines.push_back(": | " + std::to_string(random() % 97) + (i % 2 ? " | x" : " | X"));
+    ItemList list;
+    list.add(lines[0]);
+    list.setSelected(0, true);
+    list.beginUpdate();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        list.add(lines[i]);
+    // Equal lines are told apart by their selection: every third added line is selected.
+    const auto chosen = [](std::size_t added) { return added == 0 || added % 3 == 1; };
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        list.setSelected(i, chosen(i));
+    list.endUpdate();
+
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ItemList::lineLess(lines[a], lines[b]);
+    });
+    ASSERT_EQ(list.size(), lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_EQ(list.line(i), lines[order[i]]) << "line " << i;
+        ASSERT_EQ(list.isSelected(i), chosen(order[i])) << "line " << i;
+    }
 }
 
 // Lines come folder by folder, as from a walk: runs hold parts of many folders whose paths go

@@ -5,7 +5,7 @@
 
 #include "core/base/Text.h"
 #include "core/scan/LineOrder.h"
-#include "core/scan/LineTournament.h"
+#include "core/scan/RunMerge.h"
 
 namespace kestrix {
 
@@ -34,12 +34,9 @@ void ItemList::setSorted(bool sorted) {
 
 namespace {
 
-// Lines sorted at once while updating is suspended, and merged between two calls of `between`:
-// a few milliseconds of work each, also where lines are as long as the paths of a deep tree.
+// Lines sorted at once while updating is suspended.
 constexpr std::size_t RunLength = 4096;
 constexpr std::size_t RunBytes = std::size_t{1} << 20;
-constexpr std::size_t MergeStepLines = 16384;
-constexpr std::size_t MergeStepBytes = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -242,23 +239,15 @@ void ItemList::mergePending(const std::function<void()>& between) {
     // The runs in the order their lines came: those there before (in order already), those
     // collected unsorted after a change, and the collected runs. On equal lines the earlier run
     // goes first, as a stable sort.
-    std::vector<LineTournament::Run> runs;
-    std::vector<std::string_view*> bases;  // where each run's lines lie
-    std::vector<std::size_t> starts;       // the list index of each run's first line
-    // Of a run whose lines lie in list order: where each was added among them.
-    std::vector<const std::size_t*> origins;
+    std::vector<MergeRun> runs;
     // Of the runs sorted here (reserved, so that what the runs point at stays put).
     std::vector<SortedLines> orders;
     orders.reserve(runs_.size() + 1);
     const auto addRun = [&](std::string_view* lines, std::size_t start, std::size_t count,
                             const std::size_t* order, const std::size_t* common,
                             const std::size_t* origin) {
-        if (count == 0)
-            return;
-        runs.push_back({lines, order, common, count});
-        bases.push_back(lines);
-        starts.push_back(start);
-        origins.push_back(origin);
+        if (count > 0)
+            runs.push_back({{lines, order, common, count}, origin, start});
     };
     // What each line there before shares with the one before it.
     std::vector<std::size_t> common(pendingFrom_);
@@ -285,27 +274,9 @@ void ItemList::mergePending(const std::function<void()>& between) {
                sorted.common.data(), nullptr);
     }
 
-    // One pass over every run at once, the selection carried: the heads of the runs stay in the
-    // cache, so each line is fetched from memory once (merging runs two by two would fetch it
-    // once per pass).
-    LineTournament tournament(std::move(runs));
-    std::vector<std::string_view> lines;
-    std::vector<std::uint8_t> selected;
-    lines.reserve(size());
-    selected.reserve(size());
-    std::size_t stepLines = 0, stepBytes = 0;
-    while (!tournament.done()) {
-        const LineTournament::Taken taken = tournament.take();
-        const std::string_view line = bases[taken.run][taken.line];
-        stepBytes += line.size();
-        lines.push_back(line);
-        const std::size_t added = origins[taken.run] ? origins[taken.run][taken.line] : taken.line;
-        selected.push_back(selected_[starts[taken.run] + added]);
-        if (between && (++stepLines == MergeStepLines || stepBytes >= MergeStepBytes)) {
-            stepLines = stepBytes = 0;
-            between();
-        }
-    }
+    std::vector<std::string_view> lines(size());
+    std::vector<std::uint8_t> selected(size());
+    mergeRuns(runs, selected_, lines.data(), selected.data(), between);
     lines_ = std::move(lines);
     selected_ = std::move(selected);
     runs_.clear();

@@ -1,6 +1,7 @@
 #include "core/scan/RunMerge.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -119,6 +120,9 @@ void mergeRuns(const std::vector<MergeRun>& runs, const std::vector<std::uint8_t
         std::async(std::launch::async, mergeInto, std::move(back), std::cref(selection),
                    lines + frontCount, selected + frontCount, std::function<void()>());
     mergeInto(std::move(front), selection, lines, selected, between);
+    // Should the second half take longer, the window's events go on running meanwhile.
+    while (between && backHalf.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        between();
     backHalf.get();
 }
 

@@ -217,11 +217,6 @@ void appendItemEntry(std::string& out, const ItemFieldViews& fields, Layout layo
     }
 }
 
-std::size_t itemEntryLength(const ItemFieldViews& fields) {
-    return fields.attr.size() + fields.volume.size() + fields.path.size() + fields.file.size() +
-           fields.size.size() + fields.date.size() + 5 * FieldSeparator.size();
-}
-
 std::string formatItemEntry(const ItemFields& fields, Layout layout) {
     std::string out;
     appendItemEntry(

@@ -43,8 +43,6 @@ std::string volumeFieldText(std::string_view label);
 // Joins the fields in the order of `layout`.
 std::string formatItemEntry(const ItemFields& fields, Layout layout);
 void appendItemEntry(std::string& out, const ItemFieldViews& fields, Layout layout);
-// The length of the line the fields make, in any layout.
-std::size_t itemEntryLength(const ItemFieldViews& fields);
 // The size text as the layout writes it: zero-filled to 12 digits in the size layout.
 std::string layoutSizeText(std::int64_t size, Layout layout);
 

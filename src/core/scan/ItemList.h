@@ -115,8 +115,8 @@ private:
     // carrying their selection.
     void sortRange(std::size_t from, std::size_t to, std::size_t shared);
     void recomputeLongest();
-    // Copies the lines' text into a fresh store when most of the old one is text of lines that
-    // are gone (removed or replaced).
+    // Copies the lines' text into a fresh store once half of the old one or more is text of
+    // lines that are gone (removed or replaced).
     void compactText();
 
     LineStore text_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <new>
+#include <system_error>
 
 namespace kestrix {
 
@@ -61,12 +62,15 @@ char* HugePageBlocks::allocate(std::size_t bytes) {
     }
     if (block == nullptr)
         block = mapBlock(size);
-    ahead_ = std::async(std::launch::async, [] {
-        char* next = mapBlock(UsualSize);
-        // Faults every page in now, here; a kernel without it leaves them to the first write.
-        ::madvise(next, UsualSize, MADV_POPULATE_WRITE);
-        return next;
-    });
+    try {
+        ahead_ = std::async(std::launch::async, [] {
+            char* next = mapBlock(UsualSize);
+            // Faults every page in now, here; a kernel without it leaves them to the first write.
+            ::madvise(next, UsualSize, MADV_POPULATE_WRITE);
+            return next;
+        });
+    } catch (const std::system_error&) {  // no thread to be had: the next block is made then
+    }
     return block;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "core/base/Text.h"
@@ -42,7 +43,7 @@ MergeRun part(const MergeRun& source, std::size_t from, std::size_t to) {
     return p;
 }
 
-void mergeInto(std::vector<MergeRun> runs, const std::vector<std::uint8_t>& selection,
+void mergeInto(const std::vector<MergeRun>& runs, const std::vector<std::uint8_t>& selection,
                std::string_view* lines, std::uint8_t* selected,
                const std::function<void()>& between) {
     std::vector<LineTournament::Run> tournamentRuns;
@@ -116,10 +117,19 @@ void mergeRuns(const std::vector<MergeRun>& runs, const std::vector<std::uint8_t
             back.push_back(part(source, split, source.run.count));
         frontCount += split;
     }
-    std::future<void> backHalf =
-        std::async(std::launch::async, mergeInto, std::move(back), std::cref(selection),
-                   lines + frontCount, selected + frontCount, std::function<void()>());
-    mergeInto(std::move(front), selection, lines, selected, between);
+    // The future waits for the thread however this ends, so the halves outlive it.
+    std::future<void> backHalf;
+    const auto mergeBack = [&] {
+        mergeInto(back, selection, lines + frontCount, selected + frontCount, {});
+    };
+    try {
+        backHalf = std::async(std::launch::async, mergeBack);
+    } catch (const std::system_error&) {  // no thread to be had: both halves here
+        mergeInto(front, selection, lines, selected, between);
+        mergeBack();
+        return;
+    }
+    mergeInto(front, selection, lines, selected, between);
     // Should the second half take longer, the window's events go on running meanwhile.
     while (between && backHalf.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         between();

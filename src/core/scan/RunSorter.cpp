@@ -1,5 +1,7 @@
 #include "core/scan/RunSorter.h"
 
+#include <system_error>
+
 namespace kestrix {
 
 RunSorter::~RunSorter() {
@@ -24,17 +26,22 @@ std::shared_future<SortedLines> RunSorter::sort(std::vector<std::string_view>& l
     });
     std::shared_future<SortedLines> result = task.get_future().share();
     static const bool singleProcessor = std::thread::hardware_concurrency() < 2;
-    if (singleProcessor) {
-        task();
-        return result;
+    if (!singleProcessor) {
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread(&RunSorter::work, this);
+            } catch (const std::system_error&) {  // no thread to be had: sorted here
+            }
+        }
+        if (thread_.joinable()) {
+            tasks_.push_back(std::move(task));
+            lock.unlock();
+            wake_.notify_one();
+            return result;
+        }
     }
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (!thread_.joinable())
-            thread_ = std::thread(&RunSorter::work, this);
-    }
-    wake_.notify_one();
+    task();
     return result;
 }
 

@@ -16,7 +16,8 @@ namespace kestrix {
 
 // Sorts runs of lines on a thread of its own, so that a walk goes on finding the next lines while
 // the last ones are put in order. The thread starts with the first run; on a machine with a
-// single processor each run is sorted at once on the caller's thread instead.
+// single processor, or where no thread can be made, each run is sorted at once on the caller's
+// thread instead.
 class RunSorter {
 public:
     RunSorter() = default;

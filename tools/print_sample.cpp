@@ -9,24 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "SampleFileSystem.h"
 #include "core/base/Text.h"
-#include "platform/PosixFileSystem.h"
 #include "ui/DialogRunner.h"
 #include "ui/MainWindow.h"
 #include "ui/print/PrintCommands.h"
 
 namespace {
-
-// The real file system with the sample folder as the computer's only volume.
-class SampleFileSystem : public kestrix::PosixFileSystem {
-public:
-    explicit SampleFileSystem(std::string root) : root_(std::move(root)) {}
-    std::vector<std::string> mountedVolumes() override { return {root_}; }
-    std::string volumeRoot(const std::string&) override { return root_; }
-
-private:
-    std::string root_;
-};
 
 // Answers the "Print to file" chooser with the output file; any other dialog is declined.
 class PdfFileAnswer : public kestrix::ui::DialogRunner {
@@ -55,7 +44,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const std::string sample = kestrix::withTrailingSeparator(argv[1]);
-    SampleFileSystem fs(sample);
+    kestrix::tools::SampleFileSystem fs(sample);
     const kestrix::Clock clock;
     PdfFileAnswer dialogs(QString::fromLocal8Bit(argv[2]));
     kestrix::ui::MainWindow window(fs, clock, &dialogs);

@@ -19,13 +19,6 @@ namespace kestrix::ui::test {
 
 namespace {
 
-QLineEdit* field(QDialog& form, const char* name) {
-    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (edit == nullptr)
-        qFatal("no field named %s", name);
-    return edit;
-}
-
 // A window started without start-up has no target and Open-with folders yet, and the dialog
 // refuses to apply without them.
 void giveFolders(WindowHarness& harness, const FixtureTree& tree) {

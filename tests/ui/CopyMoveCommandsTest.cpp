@@ -22,14 +22,6 @@ void scanTexts(WindowHarness& harness) {
     harness.click("SpeedButton21");
 }
 
-template <typename T>
-T* control(QDialog& form, const char* name) {
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr)
-        qFatal("no control named %s", name);
-    return widget;
-}
-
 // A folder path as the dialog's address shows it: without the trailing '/'.
 QString address(const std::string& dir) {
     QString text = QString::fromStdString(dir);
@@ -39,7 +31,7 @@ QString address(const std::string& dir) {
 }
 
 void setAddress(QDialog& form, const QString& text) {
-    control<QComboBox>(form, "ComboBox3")->setEditText(text);
+    namedChild<QComboBox>(form, "ComboBox3")->setEditText(text);
 }
 
 }  // namespace
@@ -91,33 +83,34 @@ void CopyMoveCommandsTest::dialogControlsAndTheirEnabling() {
     QSize shownSize;
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
         QCOMPARE(form.windowTitle(), QStringLiteral("Move"));
-        QCOMPARE(control<QComboBox>(form, "ComboBox3")->currentText(), address(tree.root()));
-        QCOMPARE(control<QComboBox>(form, "ComboBox1")->placeholderText(),
+        QCOMPARE(namedChild<QComboBox>(form, "ComboBox3")->currentText(), address(tree.root()));
+        QCOMPARE(namedChild<QComboBox>(form, "ComboBox1")->placeholderText(),
                  QStringLiteral("[-- Select from Bookmarks --]"));
-        QCOMPARE(control<QTreeView>(form, "TreeView1")->toolTip(),
+        QCOMPARE(namedChild<QTreeView>(form, "TreeView1")->toolTip(),
                  QStringLiteral("Click to select folder"));
-        auto* renameDuring = control<QCheckBox>(form, "CheckBox1");
+        auto* renameDuring = namedChild<QCheckBox>(form, "CheckBox1");
         QCOMPARE(renameDuring->text(), QStringLiteral("Rename during Move"));
-        QCOMPARE(control<QCheckBox>(form, "CheckBox2")->text(), QStringLiteral("Move full path"));
-        QCOMPARE(control<QLineEdit>(form, "MaskEdit1")->text(), QStringLiteral("1"));
-        QCOMPARE(control<QLineEdit>(form, "MaskEdit2")->text(), QStringLiteral("1"));
-        QCOMPARE(control<QLineEdit>(form, "MaskEdit3")->text(), QStringLiteral("3"));
-        QVERIFY(control<QRadioButton>(form, "RadioButton1")->isChecked());
-        QVERIFY(control<QLabel>(form, "Panel5")->isHidden());
+        QCOMPARE(namedChild<QCheckBox>(form, "CheckBox2")->text(),
+                 QStringLiteral("Move full path"));
+        QCOMPARE(namedChild<QLineEdit>(form, "MaskEdit1")->text(), QStringLiteral("1"));
+        QCOMPARE(namedChild<QLineEdit>(form, "MaskEdit2")->text(), QStringLiteral("1"));
+        QCOMPARE(namedChild<QLineEdit>(form, "MaskEdit3")->text(), QStringLiteral("3"));
+        QVERIFY(namedChild<QRadioButton>(form, "RadioButton1")->isChecked());
+        QVERIFY(namedChild<QLabel>(form, "Panel5")->isHidden());
         for (const char* name : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
-            QVERIFY(!control<QCheckBox>(form, name)->isChecked());
+            QVERIFY(!namedChild<QCheckBox>(form, name)->isChecked());
 
         // The rename group follows "Rename during".
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "MaskEdit1"})
-            QVERIFY(!control<QLineEdit>(form, name)->isEnabled());
+            QVERIFY(!namedChild<QLineEdit>(form, name)->isEnabled());
         renameDuring->click();
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "MaskEdit1"})
-            QVERIFY(control<QLineEdit>(form, name)->isEnabled());
-        QVERIFY(control<QRadioButton>(form, "RadioButton3")->isEnabled());
+            QVERIFY(namedChild<QLineEdit>(form, name)->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(form, "RadioButton3")->isEnabled());
 
         // Replacing and skipping exclude each other.
-        auto* replace = control<QCheckBox>(form, "CheckBox3");
-        auto* skip = control<QCheckBox>(form, "CheckBox4");
+        auto* replace = namedChild<QCheckBox>(form, "CheckBox3");
+        auto* skip = namedChild<QCheckBox>(form, "CheckBox4");
         QCOMPARE(replace->text(), QStringLiteral("Replace existing files "));
         replace->click();
         skip->click();
@@ -142,9 +135,9 @@ void CopyMoveCommandsTest::dialogControlsAndTheirEnabling() {
     // Nothing is remembered between showings but the numbers.
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
         QCOMPARE(form.windowTitle(), QStringLiteral("Copy"));
-        QVERIFY(!control<QCheckBox>(form, "CheckBox1")->isChecked());
-        QVERIFY(!control<QCheckBox>(form, "CheckBox3")->isChecked());
-        QVERIFY(!control<QLineEdit>(form, "Edit1")->isEnabled());
+        QVERIFY(!namedChild<QCheckBox>(form, "CheckBox1")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(form, "CheckBox3")->isChecked());
+        QVERIFY(!namedChild<QLineEdit>(form, "Edit1")->isEnabled());
         clickButton(form, "BitBtn2");
     });
     harness.find<QAction>("Copyto2")->trigger();
@@ -160,7 +153,7 @@ void CopyMoveCommandsTest::okRefusesAnInvalidLastCharacter() {
     scanTexts(harness);
     selectNames(harness, {"a.txt"});
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
-        auto* panel = control<QLabel>(form, "Panel5");
+        auto* panel = namedChild<QLabel>(form, "Panel5");
         QCOMPARE(panel->text(), QStringLiteral("Invalid characters found, re-enter"));
         for (const QString& refused : {QString::fromStdString(target.root() + "new?"),
                                        QString::fromStdString(target.root() + "new|/")}) {
@@ -170,13 +163,13 @@ void CopyMoveCommandsTest::okRefusesAnInvalidLastCharacter() {
             QVERIFY(!panel->isHidden());
         }
         setAddress(form, QString::fromStdString(target.root()));
-        control<QCheckBox>(form, "CheckBox1")->click();
-        control<QLineEdit>(form, "Edit4")->setText(QStringLiteral("x?"));
+        namedChild<QCheckBox>(form, "CheckBox1")->click();
+        namedChild<QLineEdit>(form, "Edit4")->setText(QStringLiteral("x?"));
         clickButton(form, "BitBtn1");
         QVERIFY(form.isVisible());
-        control<QLineEdit>(form, "Edit4")->clear();
-        control<QLineEdit>(form, "Edit1")->setText(QStringLiteral("*.*"));
-        control<QLineEdit>(form, "Edit2")->setText(QStringLiteral("b"));
+        namedChild<QLineEdit>(form, "Edit4")->clear();
+        namedChild<QLineEdit>(form, "Edit1")->setText(QStringLiteral("*.*"));
+        namedChild<QLineEdit>(form, "Edit2")->setText(QStringLiteral("b"));
         clickButton(form, "BitBtn1");
         QVERIFY(!form.isVisible());
     });
@@ -198,11 +191,11 @@ void CopyMoveCommandsTest::copyRenamesWithANumberAfterTheName() {
     selectNames(harness, {"a.txt", "b.txt"});
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
         setAddress(form, address(target.root()));
-        control<QCheckBox>(form, "CheckBox1")->click();
-        control<QRadioButton>(form, "RadioButton3")->click();
-        control<QCheckBox>(form, "CheckBox5")->click();
-        control<QLineEdit>(form, "Edit3")->setText(QStringLiteral("_"));
-        control<QCheckBox>(form, "CheckBox6")->click();  // Goto target directory
+        namedChild<QCheckBox>(form, "CheckBox1")->click();
+        namedChild<QRadioButton>(form, "RadioButton3")->click();
+        namedChild<QCheckBox>(form, "CheckBox5")->click();
+        namedChild<QLineEdit>(form, "Edit3")->setText(QStringLiteral("_"));
+        namedChild<QCheckBox>(form, "CheckBox6")->click();  // Goto target directory
         clickButton(form, "BitBtn1");
     });
     harness.window().setNextAnswers({Answer::YesToAll});
@@ -266,7 +259,7 @@ void CopyMoveCommandsTest::yesCreatesTheTargetAndTheTreeGoesThere() {
     selectNames(harness, {"a.txt"});
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
         setAddress(form, target.path("new/sub"));
-        control<QCheckBox>(form, "CheckBox6")->click();
+        namedChild<QCheckBox>(form, "CheckBox6")->click();
         clickButton(form, "BitBtn1");
     });
     harness.window().setNextAnswers({Answer::Yes});
@@ -288,11 +281,11 @@ void CopyMoveCommandsTest::aBookmarkMovesTheDialogsTree() {
     scanTexts(harness);
     selectNames(harness, {"a.txt"});
     harness.dialogs().answer("TForm8", [&](QDialog& form) {
-        auto* bookmarks = control<QComboBox>(form, "ComboBox1");
+        auto* bookmarks = namedChild<QComboBox>(form, "ComboBox1");
         QCOMPARE(bookmarks->count(), 1);
         emit bookmarks->activated(0);
-        QCOMPARE(control<QComboBox>(form, "ComboBox3")->currentText(), target.path("deep"));
-        QCOMPARE(control<QTreeView>(form, "TreeView1")->currentIndex().data().toString(),
+        QCOMPARE(namedChild<QComboBox>(form, "ComboBox3")->currentText(), target.path("deep"));
+        QCOMPARE(namedChild<QTreeView>(form, "TreeView1")->currentIndex().data().toString(),
                  QStringLiteral("deep"));
         clickButton(form, "BitBtn2");
     });

@@ -22,13 +22,6 @@ namespace kestrix::ui::test {
 
 namespace {
 
-QLineEdit* field(QWidget& form, const char* name) {
-    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (edit == nullptr)
-        qFatal("no field named %s", name);
-    return edit;
-}
-
 bool isChecked(QWidget& form, const char* name) {
     auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     if (button == nullptr)

@@ -37,10 +37,7 @@ public:
 
     template <typename T>
     T* find(const char* objectName) {
-        T* widget = dialog_.findChild<T*>(QString::fromLatin1(objectName));
-        if (widget == nullptr)
-            qFatal("no control named %s", objectName);
-        return widget;
+        return namedChild<T>(dialog_, objectName);
     }
     QLineEdit* fileName() { return find<QLineEdit>("FileNameEdit"); }
     QComboBox* delimiter() { return find<QComboBox>("DelimiterCombo"); }

@@ -19,13 +19,6 @@ namespace kestrix::ui::test {
 
 namespace {
 
-QLineEdit* field(QDialog& form, const char* name) {
-    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (edit == nullptr)
-        qFatal("no field named %s", name);
-    return edit;
-}
-
 QPushButton* button(QDialog& form, const char* name) {
     return form.findChild<QPushButton*>(QString::fromLatin1(name));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +33,20 @@ private:
 };
 
 LocalDateTime fixedMoment();
+
+// The child of `parent` with that objectName; a test that looks for one that is not there ends.
+template <typename T>
+T* namedChild(const QObject& parent, const char* name) {
+    T* widget = parent.findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+// A dialog's text field by its objectName.
+inline QLineEdit* field(const QWidget& form, const char* name) {
+    return namedChild<QLineEdit>(form, name);
+}
 
 // A real folder under the temporary directory, filled by the test.
 class FixtureTree {
@@ -137,10 +152,7 @@ public:
 
     template <typename T>
     T* find(const char* objectName) {
-        T* widget = window_->findChild<T*>(QString::fromLatin1(objectName));
-        if (widget == nullptr)
-            qFatal("no control named %s", objectName);
-        return widget;
+        return namedChild<T>(*window_, objectName);
     }
 
     void click(const char* buttonName);

@@ -4,12 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sample_folder.sh
-scripts/setup.sh --tests
-scripts/build.sh >/dev/null
-
-sample=$(mktemp -d /tmp/kestrix-sample-XXXXXX)
-trap 'rm -rf "$sample"' EXIT
-make_sample_folder "$sample" Projects/kestrix/README.md Projects/kestrix/plan.txt \
+new_sample_folder Projects/kestrix/README.md Projects/kestrix/plan.txt \
   Projects/budget.ods Photos/2026/beach.jpg Photos/2026/hills.jpg Music/morning.mp3 \
   Notes/ideas.txt report.pdf
 

@@ -4,13 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sample_folder.sh
-scripts/setup.sh --tests
-scripts/build.sh >/dev/null
-
-sample=$(mktemp -d /tmp/kestrix-sample-XXXXXX)
+new_sample_folder
 pdf=$(mktemp /tmp/kestrix-report-XXXXXX.pdf)
 trap 'rm -rf "$sample" "$pdf"' EXIT
-make_sample_folder "$sample"
 
 QT_QPA_PLATFORM=offscreen build/tools/kestrix_print_sample "$sample" "$pdf"
 pdftoppm -png -r 60 -singlefile "$pdf" docs/print-report

@@ -5,12 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sample_folder.sh
-scripts/setup.sh --tests
-scripts/build.sh >/dev/null
-
-sample=$(mktemp -d /tmp/kestrix-sample-XXXXXX)
-trap 'rm -rf "$sample"' EXIT
-make_sample_folder "$sample"
+new_sample_folder
 
 shoot() {
   xvfb-run -a -s "-screen 0 1280x800x24" build/tools/kestrix_screenshot "$@"
